@@ -1,0 +1,3 @@
+#include "generators.h"
+
+void GenerateSoundEffects(MediaWriter&) {}

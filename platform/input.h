@@ -1,0 +1,36 @@
+// Polled keyboard and mouse. Events are pumped when a frame is presented and when
+// input is queried; losing or regaining the window focus clears every input state.
+#pragma once
+
+// Virtual-key codes: letters and digits are their upper-case ASCII codes.
+enum VirtualKey {
+  kKeyBackspace = 8,
+  kKeyTab = 9,
+  kKeyEnter = 13,
+  kKeyEscape = 27,
+  kKeySpace = 32,
+  kKeyLeft = 37,
+  kKeyUp = 38,
+  kKeyRight = 39,
+  kKeyDown = 40,
+  kKeyDelete = 46,
+  kKeyF1 = 112,
+};
+
+// Presses of one key since the last call for that key.
+int TakeKeyHits(int key);
+// The next typed character (a UTF-16 unit), 0 when the queue is empty.
+int TakeChar();
+// Forgets key states and pending key hits and empties the typed-character queue.
+void ClearKeyboardState();
+
+// Mouse position in view pixels (0..799, 0..599 in both display modes).
+int GetMouseX();
+int GetMouseY();
+// Button 1 is the left button. 1 while it is held.
+int MouseButtonDown(int button);
+// Presses of the button since the last call, then 0.
+int TakeMouseHits(int button);
+// Forgets held states and pending presses; a button held through this reads as
+// released until it is pressed again.
+void ClearMouseState();

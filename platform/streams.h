@@ -1,0 +1,34 @@
+// Byte streams over disk files, embedded files ("incbin::" + name) and sockets.
+// Numbers are little-endian. A read past the end raises the stream read error, which ends
+// the program with a message on standard error (in test mode it unwinds to the test).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class TStream;
+
+// "incbin::" + a registered name opens that embedded file read-only; any other path is a
+// disk file relative to the program's folder. Null when it cannot be opened.
+TStream* OpenFileForRead(const std::string& path);
+// Creates or truncates a disk file. Null when it cannot be opened.
+TStream* OpenFileForWrite(const std::string& path);
+// Flushes and closes; the stream is gone afterwards. Null is ignored.
+void CloseStream(TStream* stream);
+// 1 when no unread byte is left.
+int StreamEof(TStream* stream);
+
+int32_t ReadInt(TStream* stream);
+int64_t ReadLong(TStream* stream);
+double ReadDouble(TStream* stream);
+uint8_t ReadByte(TStream* stream);
+void WriteInt(TStream* stream, int32_t value);
+void WriteLong(TStream* stream, int64_t value);
+void WriteDouble(TStream* stream, double value);
+void WriteByte(TStream* stream, uint8_t value);
+// The bytes up to a line feed (consumed), a zero byte or the end; carriage returns dropped.
+std::string ReadLine(TStream* stream);
+// The bytes of the text, then CR LF.
+void WriteLine(TStream* stream, const std::string& text);
+// Reads up to size bytes; returns how many were read (no read error).
+int ReadBytes(TStream* stream, void* buffer, int size);
