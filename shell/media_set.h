@@ -11,6 +11,8 @@
 struct TImage;
 struct TSound;
 struct TChannel;
+class UIButton;
+class UIButtonSlider;
 
 // --- Pictures, in load order ---
 
@@ -248,6 +250,21 @@ extern TChannel* BlockChannel;
 extern TChannel* SpareChannel;
 extern TChannel* CueChannel;
 
+// --- The twelve widget objects; the screens place them and set their pictures ---
+
+extern UIButton* BtnWebPage;
+extern UIButton* BtnNewGame;
+extern UIButton* BtnContinue;
+extern UIButton* BtnQuit;
+extern UIButton* BtnFullScreen;
+extern UIButton* BtnSignIn;
+extern UIButton* BtnOptions;
+extern UIButtonSlider* SliderMusic;
+extern UIButtonSlider* SliderSfx;
+extern UIButton* BtnYes;
+extern UIButton* BtnNo;
+extern UIButton* BtnMenuExit;
+
 // --- Counts that size the tables below ---
 
 constexpr int32_t PopupCount = 10;
@@ -351,3 +368,5 @@ void CreateMediaPhaseA();
 void CreateMediaPhaseB();
 // Behind the maker's splash: every other picture, array, table, list and pointer.
 void CreateMediaPhaseC();
+// The twelve widget objects, each default-constructed (after the particle shapes load).
+void CreateWidgets();
