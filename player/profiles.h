@@ -1,0 +1,6 @@
+// The five player profiles: names, saved level and score, per-level scores, and the rows of
+// the profile list. The arrays themselves belong to the media set.
+#pragma once
+
+// Every slot back to its default name, level 0 and per-level scores 0.
+void ResetProfiles();

@@ -1,0 +1,5 @@
+#include "player/save_files.h"
+
+// Nothing is saved yet, so there is nothing to read: the defaults stay.
+void LoadHighScore() {}
+void LoadProfiles() {}

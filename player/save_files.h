@@ -1,0 +1,6 @@
+// The high-score and profile files in the save folder.
+#pragma once
+
+// Read the high score and the profile slots; a missing file leaves the values as they are.
+void LoadHighScore();
+void LoadProfiles();
