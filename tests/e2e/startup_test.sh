@@ -46,6 +46,8 @@ while [ $SECONDS -lt $deadline ] && [ $others -lt 2 ]; do
     maker) [ -e "$E2E_OUT/maker.png" ] || cp "$E2E_OUT/$shot.png" "$E2E_OUT/maker.png" ;;
     other) [ -e "$E2E_OUT/maker.png" ] && others=$((others + 1)) && cp "$E2E_OUT/$shot.png" "$E2E_OUT/title.png" ;;
   esac
+  # Anything but a splash before the maker's splash is the window opening, not the title.
+  [ "$kind" = other ] && [ ! -e "$E2E_OUT/maker.png" ] && continue
   [ "$kind" != black ] && [ "${seen##* }" != "$kind" ] && seen="$seen $kind"
 done
 
