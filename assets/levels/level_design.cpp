@@ -117,17 +117,26 @@ class BoardBuilder {
     return false;
   }
 
-  // Every empty cell gets a colour that none of its neighbours has, so it stays a single block.
+  // Every empty cell gets a colour that none of its neighbours has, so it stays a single block;
+  // of those colours, one of the less used ones, so that no colour runs short on the board.
   void FillSingles() {
+    int32_t used[kColourCount + 1] = {};
+    for (const auto& column : board_.colour)
+      for (int32_t colour : column) ++used[colour];
     for (int32_t y = 0; y < kBoardRows; ++y)
       for (int32_t x = 0; x < kBoardColumns; ++x) {
         if (board_.colour[x][y] != 0) continue;
         ++piece_;
+        int32_t fewest = kBoardColumns * kBoardRows;
+        for (int32_t colour = 1; colour <= kColourCount; ++colour)
+          if (!Touches({x, y}, colour) && used[colour] < fewest) fewest = used[colour];
         int32_t choices[kColourCount];
         int32_t count = 0;
         for (int32_t colour = 1; colour <= kColourCount; ++colour)
-          if (!Touches({x, y}, colour)) choices[count++] = colour;
-        board_.colour[x][y] = choices[random_.Below(count)];
+          if (!Touches({x, y}, colour) && used[colour] <= fewest + 2) choices[count++] = colour;
+        const int32_t colour = choices[random_.Below(count)];
+        board_.colour[x][y] = colour;
+        ++used[colour];
       }
   }
 
