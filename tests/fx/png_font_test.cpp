@@ -2,25 +2,32 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "fx/format_thousands.h"
 #include "fx/lerp.h"
 #include "platform/graphics.h"
 #include "platform/images.h"
-#include "platform/system.h"
 #include "platform/test_mode.h"
-#include "tests/fx/png_fixture.h"
+#include "tests/support/fixture_media.h"
+#include "tests/support/test_platform.h"
 
 namespace {
+
+// A width x height RGB picture of one colour, registered under a test name.
+std::string SolidPicture(const std::string& name, int width, int height, uint8_t r, uint8_t g,
+                         uint8_t b) {
+  std::vector<uint8_t> pixels;
+  for (int i = 0; i < width * height; ++i) pixels.insert(pixels.end(), {r, g, b});
+  return RegisterFixture(name, EncodeRgb(width, height, pixels));
+}
 
 class PngFontTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testmode::Enable();
-    InitPlatformModules();
-    OpenGraphics(800, 600, 0, 60, 0);
-    const std::string sheet = RegisterSolidPng("test/fontsheet.png", 3008, 64, 255, 255, 255);
+    StartTestPlatform();
+    const std::string sheet = SolidPicture("test/fontsheet.png", 3008, 64, 255, 255, 255);
     TImage** sheets[] = {&FontSheet1, &FontSheet2, &FontSheet3, &FontSheet4};
     for (TImage** handle : sheets) {
       *handle = LoadImageFrames(sheet, 64, 64, 0, 47, kImageFiltered);
@@ -62,6 +69,10 @@ struct Placement {
   float firstX;
   float lastX;
 };
+
+void PrintTo(const Placement& p, std::ostream* os) {
+  *os << ToUtf8(p.text) << " align " << p.align << " scale " << p.scale;
+}
 
 class PlacementTest : public PngFontTest, public ::testing::WithParamInterface<Placement> {};
 
@@ -135,6 +146,10 @@ struct Grouping {
   int64_t value;
   const char16_t* text;
 };
+
+void PrintTo(const Grouping& g, std::ostream* os) {
+  *os << g.value;
+}
 
 class FormatThousandsTest : public ::testing::TestWithParam<Grouping> {};
 

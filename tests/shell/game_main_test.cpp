@@ -33,8 +33,12 @@ class GameMainTest : public ::testing::Test {
 TEST_F(GameMainTest, StartsBehindTheSplashesAndQuitsFromTheTitle) {
   int titleFrames = 0;
   testmode::SetFrameHook([&](int frame) {
-    if (frame == 31 || frame == 93) EXPECT_EQ(GetAlpha(), 1.0f) << "splash fully in";
-    if (frame == 62 || frame == 124) EXPECT_EQ(GetAlpha(), 0.0f) << "splash fully out";
+    if (frame == 31 || frame == 93) {
+      EXPECT_EQ(GetAlpha(), 1.0f) << "splash fully in";
+    }
+    if (frame == 62 || frame == 124) {
+      EXPECT_EQ(GetAlpha(), 0.0f) << "splash fully out";
+    }
     if (frame >= kFirstTitleFrame) ++titleFrames;
     if (frame == kFirstTitleFrame + 2) testmode::RequestClose();
   });

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <ostream>
 #include <string>
 
 #include "assets/include/embedded_media.h"
@@ -83,6 +84,10 @@ struct LevelLook {
   int background;
   int frame;
 };
+
+void PrintTo(const LevelLook& look, std::ostream* os) {
+  *os << "level " << look.level;
+}
 
 class LevelLookTableTest : public MediaSetTest, public ::testing::WithParamInterface<LevelLook> {};
 

@@ -4,15 +4,13 @@
 
 #include "platform/graphics.h"
 #include "platform/input.h"
-#include "platform/system.h"
 #include "platform/test_mode.h"
+#include "tests/support/test_platform.h"
 
 namespace {
 
 TEST(ResetMouseInputTest, AButtonHeldThroughTheResetReadsAsReleased) {
-  testmode::Enable();
-  InitPlatformModules();
-  OpenGraphics(800, 600, 0, 60, 0);
+  StartTestPlatform();
   testmode::MoveMouse(100, 100);
   testmode::SetMouseButton(1, true);
   PresentFrame(-1);

@@ -2,16 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "platform/graphics.h"
 #include "platform/images.h"
-#include "platform/system.h"
 #include "platform/test_mode.h"
 #include "shell/media_set.h"
-#include "tests/fx/png_fixture.h"
+#include "tests/support/fixture_media.h"
+#include "tests/support/test_platform.h"
 
 namespace {
+
+// A width x height RGB picture of one colour, registered under a test name.
+std::string SolidPicture(const std::string& name, int width, int height, uint8_t r, uint8_t g,
+                         uint8_t b) {
+  std::vector<uint8_t> pixels;
+  for (int i = 0; i < width * height; ++i) pixels.insert(pixels.end(), {r, g, b});
+  return RegisterFixture(name, EncodeRgb(width, height, pixels));
+}
 
 struct FadeCase {
   int which;
@@ -21,15 +30,17 @@ struct FadeCase {
   bool pictureShown;
 };
 
+void PrintTo(const FadeCase& c, std::ostream* os) {
+  *os << "picture " << c.which << " mode " << c.mode;
+}
+
 class SplashFadeTest : public ::testing::TestWithParam<FadeCase> {
  protected:
   void SetUp() override {
-    testmode::Enable();
-    InitPlatformModules();
-    OpenGraphics(800, 600, 0, 60, 0);
+    StartTestPlatform();
     // Two bright pictures, so a frame that shows one is plainly not black.
-    ImgSplashPortal = LoadImage(RegisterSolidPng("test/portal.png", 800, 600, 200, 40, 40), -1);
-    ImgSplashHoppmark = LoadImage(RegisterSolidPng("test/maker.png", 800, 600, 40, 200, 40), -1);
+    ImgSplashPortal = LoadImage(SolidPicture("test/portal.png", 800, 600, 200, 40, 40), -1);
+    ImgSplashHoppmark = LoadImage(SolidPicture("test/maker.png", 800, 600, 40, 200, 40), -1);
     ASSERT_NE(ImgSplashPortal, nullptr);
     ASSERT_NE(ImgSplashHoppmark, nullptr);
     testmode::SetDrawLog(true);
