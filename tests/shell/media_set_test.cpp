@@ -13,6 +13,7 @@
 #include "platform/embedded_files.h"
 #include "platform/graphics.h"
 #include "platform/images.h"
+#include "platform/sound_preload.h"
 #include "platform/streams.h"
 #include "platform/system.h"
 #include "platform/test_mode.h"
@@ -43,6 +44,7 @@ TEST_F(MediaSetTest, EachPhaseCreatesOnlyItsOwnPart) {
   EXPECT_EQ(SfxChannelA, nullptr);
 
   CreateMediaPhaseB();
+  FinishSoundLoads();
   ASSERT_NE(SparkList, nullptr);
   EXPECT_EQ(SparkList->Count(), 0);
   TChannel* channels[] = {SfxChannelA,  SfxChannelB,  MusicChannelB, MusicChannelA,
@@ -125,6 +127,7 @@ TEST_F(MediaSetTest, CurrentPicturesStartAtTheFirstSets) {
   CreateMediaPhaseA();
   CreateMediaPhaseB();
   CreateMediaPhaseC();
+  FinishSoundLoads();
   ASSERT_NE(ImgSet1Block3Idle, nullptr);
   EXPECT_EQ(ImgBlockIdle3, ImgSet1Block3Idle);
   EXPECT_EQ(ImgBlockSpecial5, ImgSet1Block5Special);
