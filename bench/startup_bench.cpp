@@ -66,9 +66,11 @@ int main() {
   std::printf("launch to first title frame: %.0f ms\n", toTitle);
   std::printf("loading beyond the fades:    %.0f ms\n", toTitle - kFadeFrames * kFrameMs);
   std::printf("  before the first splash:   %.0f ms\n", Ms(launch, shown[0]));
-  std::printf("  behind the portal splash:  %.0f ms\n", Ms(shown[30], shown[31]) - kFrameMs);
-  std::printf("  behind the maker's splash: %.0f ms\n", Ms(shown[92], shown[93]) - kFrameMs);
-  std::printf("  after the last fade:       %.0f ms\n", Ms(shown[123], shown[124]) - kFrameMs);
+  // A frame that waited for loading shows up as a gap longer than one paced frame.
+  std::printf("  frame gap behind the portal splash:  %.0f ms\n", Ms(shown[30], shown[31]));
+  std::printf("  frame gap behind the maker's splash: %.0f ms\n", Ms(shown[92], shown[93]));
+  std::printf("  frame gap after the last fade:       %.0f ms\n", Ms(shown[123], shown[124]));
+  std::printf("  (a paced frame is %.1f ms)\n", kFrameMs);
   std::printf("peak resident memory:        %.1f MB\n", peakKb / 1024.0);
   return 0;
 }
