@@ -21,9 +21,10 @@ struct PendingSound {
   std::thread worker;
 };
 
+// Never destroyed: a program that ends while a decoding still runs must not wait for it.
 std::deque<PendingSound>& Pending() {
-  static std::deque<PendingSound> pending;
-  return pending;
+  static auto* pending = new std::deque<PendingSound>();
+  return *pending;
 }
 
 bool IsOgg(const std::vector<uint8_t>& bytes) {
