@@ -35,7 +35,7 @@ void Arpeggio(StereoBuffer& out, const FmPatch& patch, const Int* pitches, Int c
 
 StereoBuffer MakeAreaCleared(Int variant) {
   static constexpr Int kRising[2][6] = {{74, 78, 81, 86, 90, 93}, {69, 73, 76, 81, 85, 88}};
-  StereoBuffer sound(44100, 44100 * 9 / 10);
+  StereoBuffer sound(44100, 44100 * 2);
   Arpeggio(sound, Bell(), kRising[variant - 1], 6, 0.0, 0.035, 0.1, 0.35f);
   NoiseBurst whoosh;
   whoosh.centre = Sweep{1500, 8000, 0.12};
@@ -46,13 +46,13 @@ StereoBuffer MakeAreaCleared(Int variant) {
   whoosh.seed = 0xC1EA0000u + static_cast<uint32_t>(variant);
   PlayNoise(sound, 0, whoosh);
   AddRoom(sound, 0.6f, 0.25f, 0.6);
-  NormalizePeak(sound, 0.7f);
+  FinishEffect(sound, 0.7f);
   return sound;
 }
 
 StereoBuffer MakeAreaPaintedFull() {
   static constexpr Int kChime[2] = {81, 86};
-  StereoBuffer sound(44100, 44100 * 7 / 10);
+  StereoBuffer sound(44100, 44100 * 2);
   FmPatch chime = Bell();
   chime.ratio = 2.0f;
   chime.index = 0.2f;
@@ -60,13 +60,13 @@ StereoBuffer MakeAreaPaintedFull() {
   chime.octave_level = 0.3f;
   Arpeggio(sound, chime, kChime, 2, 0.0, 0.07, 0.2, 0.45f);
   AddRoom(sound, 0.5f, 0.2f, 0.5);
-  NormalizePeak(sound, 0.65f);
+  FinishEffect(sound, 0.65f);
   return sound;
 }
 
 StereoBuffer MakeAreaPaintedLayer() {
   static constexpr Int kChord[4] = {62, 66, 69, 74};
-  StereoBuffer sound(44100, 44100);
+  StereoBuffer sound(44100, 44100 * 2);
   FmPatch pad;
   pad.ratio = 1.0f;
   pad.index = 0.12f;
@@ -93,12 +93,12 @@ StereoBuffer MakeAreaPaintedLayer() {
   shimmer.seed = 0xA9EA;
   PlayNoise(sound, 0, shimmer);
   AddRoom(sound, 0.5f, 0.2f, 0.4);
-  NormalizePeak(sound, 0.45f);
+  FinishEffect(sound, 0.45f);
   return sound;
 }
 
 StereoBuffer MakeFailedArea() {
-  StereoBuffer sound(44100, 44100 * 8 / 10);
+  StereoBuffer sound(44100, 44100 * 2);
   FmPatch buzz;
   buzz.ratio = 1.0f;
   buzz.index = 0.35f;
@@ -124,12 +124,12 @@ StereoBuffer MakeFailedArea() {
   PlayFm(sound, buzz, tone);
   PlaySweptSine(sound, sound.SecondsToFrames(0.17), Sweep{180, 90, 0.2}, 0.25, 0.3f, 0);
   AddRoom(sound, 0.3f, 0.15f, 0.3);
-  NormalizePeak(sound, 0.6f);
+  FinishEffect(sound, 0.6f);
   return sound;
 }
 
 StereoBuffer MakeSpecialBlock() {
-  StereoBuffer sound(22050, 22050 * 16 / 10);
+  StereoBuffer sound(22050, 22050 * 3);
   PlaySweptSine(sound, 0, Sweep{200, 38, 0.08}, 0.35, 0.9f, 0);
   NoiseBurst blast;
   blast.centre = Sweep{5000, 250, 0.15};
@@ -159,12 +159,12 @@ StereoBuffer MakeSpecialBlock() {
     PlayFm(sound, glint, tone);
   }
   AddRoom(sound, 0.7f, 0.3f, 0.8);
-  NormalizePeak(sound, 0.8f);
+  FinishEffect(sound, 0.8f);
   return sound;
 }
 
 StereoBuffer MakeMeterFull() {
-  StereoBuffer sound(44100, 44100 * 22 / 10);
+  StereoBuffer sound(44100, 44100 * 4);
   FmPatch brass;
   brass.ratio = 1.0f;
   brass.index = 0.4f;
@@ -196,6 +196,6 @@ StereoBuffer MakeMeterFull() {
   static constexpr Int kFlourish[6] = {86, 90, 93, 98, 102, 105};
   Arpeggio(sound, Bell(), kFlourish, 6, 0.35, 0.06, 0.1, 0.18f);
   AddRoom(sound, 0.75f, 0.3f, 1.0);
-  NormalizePeak(sound, 0.8f);
+  FinishEffect(sound, 0.8f);
   return sound;
 }

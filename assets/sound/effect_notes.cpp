@@ -10,7 +10,7 @@ constexpr Int kCursorPitches[7] = {74, 76, 78, 81, 83, 86, 88};
 }  // namespace
 
 StereoBuffer MakeCursorNote(Int number) {
-  StereoBuffer note(44100, 44100 * 45 / 100);
+  StereoBuffer note(44100, 44100);
   FmPatch bell;
   bell.ratio = 2.0f;
   bell.index = 0.22f;
@@ -30,6 +30,6 @@ StereoBuffer MakeCursorNote(Int number) {
   tone.amplitude = 0.08f;
   bell.decay = 0.05f;
   PlayFm(note, bell, tone);
-  NormalizePeak(note, 0.55f);
+  FinishEffect(note, 0.45f);
   return note;
 }

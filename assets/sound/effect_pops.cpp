@@ -23,7 +23,7 @@ constexpr PopStyle kStyles[7] = {
 
 StereoBuffer MakeBlockPop(Int number) {
   const PopStyle& style = kStyles[number - 1];
-  StereoBuffer pop(22050, 22050 * 28 / 100);
+  StereoBuffer pop(22050, 22050 / 2);
   PlaySweptSine(pop, 0, Sweep{style.thump_from, style.thump_to, 0.018}, 0.045, 0.8f, 0);
   NoiseBurst crackle;
   crackle.centre = Sweep{style.crackle * 1.6, style.crackle * 0.6, 0.03};
@@ -52,6 +52,6 @@ StereoBuffer MakeBlockPop(Int number) {
   tone.seconds = 0.08;
   tone.amplitude = 0.25f;
   PlayFm(pop, ring, tone);
-  NormalizePeak(pop, 0.6f);
+  FinishEffect(pop, 0.6f);
   return pop;
 }

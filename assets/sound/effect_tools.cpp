@@ -1,21 +1,28 @@
+#include <algorithm>
+#include <cmath>
+
 #include "effects.h"
 #include "reverb.h"
 
-void NormalizePeak(StereoBuffer& buffer, Float peak) {
+void FinishEffect(StereoBuffer& buffer, Float peak) {
   const Float loudest = PeakOf(buffer);
   if (loudest <= 0) return;
   const Float gain = peak / loudest;
-  for (size_t i = 0; i < buffer.left.size(); ++i) {
-    buffer.left[i] *= gain;
-    buffer.right[i] *= gain;
+  // The sound ends where it has fallen 66 dB below its peak.
+  Long end = buffer.Frames();
+  while (end > 0 && std::fabs(buffer.left[static_cast<size_t>(end - 1)]) < loudest * 5e-4f &&
+         std::fabs(buffer.right[static_cast<size_t>(end - 1)]) < loudest * 5e-4f) {
+    --end;
   }
-  // The last 10 ms fade to silence, so the sound ends without a tick.
-  const Long fade = buffer.rate / 100;
-  for (Long i = 0; i < fade && i < buffer.Frames(); ++i) {
-    const size_t at = static_cast<size_t>(buffer.Frames() - 1 - i);
-    const Float ramp = static_cast<Float>(i) / static_cast<Float>(fade);
-    buffer.left[at] *= ramp;
-    buffer.right[at] *= ramp;
+  buffer.left.resize(static_cast<size_t>(end));
+  buffer.right.resize(static_cast<size_t>(end));
+  const Long fade = std::min<Long>(buffer.rate / 100, end);
+  for (Long i = 0; i < end; ++i) {
+    const Long from_end = end - 1 - i;
+    const Float ramp =
+        from_end < fade ? static_cast<Float>(from_end) / static_cast<Float>(fade) : 1.0f;
+    buffer.left[static_cast<size_t>(i)] *= gain * ramp;
+    buffer.right[static_cast<size_t>(i)] *= gain * ramp;
   }
 }
 

@@ -22,7 +22,8 @@ StereoBuffer MakeMeterFull();
 // A spoken phrase, voiced by the speech synthesiser and brought to 44,100 Hz stereo.
 StereoBuffer MakeSpokenCue(const char* words);
 
-// Scales the buffer so its loudest sample is `peak` and fades out its last 10 ms.
-void NormalizePeak(StereoBuffer& buffer, Float peak);
+// Scales the buffer so its loudest sample is `peak`, cuts the silence after the sound has
+// died away and fades out the last 10 ms.
+void FinishEffect(StereoBuffer& buffer, Float peak);
 // Adds a room to the effect (the buffer grows by the room's tail).
 void AddRoom(StereoBuffer& buffer, Float size, Float wet, Double tail_seconds);

@@ -29,7 +29,7 @@ Voice VoiceFor(Instrument instrument) {
       p.attack = instrument == Instrument::kSlowPad ? 1.4f : 0.5f;
       p.decay = 2.5f;
       p.sustain = 0.7f;
-      p.release = 0.9f;
+      p.release = 0.6f;
       p.detune = 6;
       voice.gain = 0.06f;
       voice.send = 0.6f;

@@ -15,7 +15,7 @@ constexpr Int kTaps = 8;  // interpolation taps on each side of the new sample
 
 std::vector<Float> Speak(const char* words) {
   const std::string command =
-      std::string("espeak-ng --stdout -v en-us -s 135 -p 38 -a 160 \"") + words + "\"";
+      std::string("espeak-ng --stdout -v en-us -s 135 -p 38 -a 90 \"") + words + "\"";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) throw std::runtime_error("cannot start espeak-ng");
   std::vector<uint8_t> bytes;
@@ -70,6 +70,6 @@ StereoBuffer MakeSpokenCue(const char* words) {
   }
   cue.right = cue.left;
   AddRoom(cue, 0.55f, 0.18f, 0.6);
-  NormalizePeak(cue, 0.8f);
+  FinishEffect(cue, 0.8f);
   return cue;
 }
