@@ -50,8 +50,11 @@ TEST(Network, LinesGoBothWaysAndTheStreamClosesTheSocket) {
   std::thread peer([&] {
     int client = listener.Accept();
     char buffer[64];
-    ssize_t count = recv(client, buffer, sizeof buffer, 0);
-    received.assign(buffer, count > 0 ? count : 0);
+    ssize_t count;
+    while (received.find("\r\n") == std::string::npos &&
+           (count = recv(client, buffer, sizeof buffer, 0)) > 0) {
+      received.append(buffer, count);
+    }
     const char reply[] = "HTTP/1.0 200 OK\r\n\r\nnews";
     send(client, reply, sizeof reply - 1, 0);
     close(client);
