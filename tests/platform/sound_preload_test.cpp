@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/audio.h"
@@ -39,7 +40,10 @@ TEST(SoundPreloadTest, MusicGetsItsHandleAtOnceAndItsSamplesAtTheFinish) {
   ASSERT_NE(looping->chunk, nullptr);
   EXPECT_TRUE(looping->loops);
   EXPECT_FALSE(once->loops);
-  EXPECT_EQ(looping->samples, direct->samples) << "the same samples as a load in one step";
+  ASSERT_NE(direct->chunk, nullptr);
+  ASSERT_EQ(looping->chunk->alen, direct->chunk->alen);
+  EXPECT_EQ(std::memcmp(looping->chunk->abuf, direct->chunk->abuf, direct->chunk->alen), 0)
+      << "the same samples as a load in one step";
 }
 
 TEST(SoundPreloadTest, AFileThatDoesNotDecodeEndsEmpty) {
