@@ -25,8 +25,9 @@ std::vector<float> Tone(int frames) {
 TEST(SoundPreloadTest, MusicGetsItsHandleAtOnceAndItsSamplesAtTheFinish) {
   StartTestPlatform();
   const std::string music = RegisterFixture("test/tune.ogg", EncodeOgg(44100, 2, Tone(44100)));
-  TSound* looping = nullptr;
-  TSound* once = nullptr;
+  // Sounds live as long as the program does, as in the game.
+  static TSound* looping = nullptr;
+  static TSound* once = nullptr;
   BeginLoadSound(&looping, music, 1);
   BeginLoadSound(&once, music, 0);
   ASSERT_NE(looping, nullptr);
@@ -35,7 +36,7 @@ TEST(SoundPreloadTest, MusicGetsItsHandleAtOnceAndItsSamplesAtTheFinish) {
 
   FinishSoundLoads();
 
-  TSound* direct = LoadSound(music, 1);
+  static TSound* direct = LoadSound(music, 1);
   ASSERT_NE(direct, nullptr);
   ASSERT_NE(looping->chunk, nullptr);
   EXPECT_TRUE(looping->loops);
@@ -64,7 +65,7 @@ TEST(SoundPreloadTest, OtherFilesLoadAtOnce) {
   StartTestPlatform();
   const std::string effect =
       RegisterFixture("test/click.wav", EncodeWav(22050, 2, std::vector<int16_t>(2000, 300)));
-  TSound* sound = nullptr;
+  static TSound* sound = nullptr;
   BeginLoadSound(&sound, effect, 0);
   ASSERT_NE(sound, nullptr);
   EXPECT_NE(sound->chunk, nullptr);
