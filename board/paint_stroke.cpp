@@ -23,6 +23,7 @@
 #include "platform/input.h"
 #include "shell/level_flow.h"
 #include "shell/level_stats.h"
+#include "shell/mouse_input.h"
 #include "shell/tutorial_tips.h"
 
 Int PaintActive = 0;
@@ -32,8 +33,6 @@ Int StrokeCellX = 0;
 Int StrokeCellY = 0;
 Int PrevStrokeCellX = 5;
 Int PrevStrokeCellY = 5;
-Int ButtonHeld = 0;
-Int PrevButtonHeld = 0;
 Int LastAreaSize = 0;
 Int StrokePathLength = 0;
 

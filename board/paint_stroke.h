@@ -12,8 +12,6 @@ extern Int StrokeCellX;
 extern Int StrokeCellY;
 extern Int PrevStrokeCellX;
 extern Int PrevStrokeCellY;
-extern Int ButtonHeld;
-extern Int PrevButtonHeld;
 extern Int LastAreaSize;
 extern Int StrokePathLength;
 

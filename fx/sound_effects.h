@@ -15,3 +15,5 @@ void PlayCursorSound(Int ignored);
 // Replaces any cue still pending; it plays on the delay-th following UpdateCueSound.
 void ScheduleCueSound(Int kind, Int delay);
 void UpdateCueSound();
+// The menu sounds; kind 1 is the hover of a button.
+void PlayMenuSound(Int kind);

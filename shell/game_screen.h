@@ -13,7 +13,4 @@ extern Int PlayfieldMode;
 extern Int ExitDialogOpen;
 extern Int EditorActive;
 
-constexpr Int EditorAllowed = 0;
-constexpr Int DebugKeysDisabled = 1;
-
 void PlayGame();

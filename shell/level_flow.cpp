@@ -15,9 +15,11 @@
 #include "board/score.h"
 #include "board/screen_fx.h"
 #include "fx/sound_effects.h"
+#include "fx/ui_button.h"
 #include "shell/game_screen.h"
 #include "shell/level_stats.h"
 #include "shell/media_set.h"
+#include "shell/mouse_input.h"
 
 Int GameState = 0;
 Int CurrentLevel = 1;
@@ -25,8 +27,29 @@ Int HintsEnabled = 0;
 Int TutorialActive = 0;
 Int BackgroundIndex = 1;
 
+namespace {
+
+void PlaceButton(UIButton* button, float x, float y, Int type) {
+  button->Init();
+  button->x = x;
+  button->y = y;
+  button->SetButtonType(type);
+}
+
+void PlaceDialogButtons() {
+  PlaceButton(BtnYes, 350, 300, 10);
+  PlaceButton(BtnNo, 450, 300, 11);
+  BtnMenuExit->Init();
+  BtnMenuExit->scale = 0.6f;
+  BtnMenuExit->x = 37;
+  BtnMenuExit->y = 562;
+  BtnMenuExit->SetButtonType(12);
+}
+
+}  // namespace
+
 // The board's side of a level start. The ending, the combo targets' queue, the outline
-// glow, the clouds, the save point and the dialog buttons are not reset here yet.
+// glow, the clouds and the save point are not reset here yet.
 void StartLevel() {
   PlayfieldMode = 1;
   ResetMouseInput();
@@ -55,6 +78,7 @@ void StartLevel() {
   HintsEnabled = CurrentLevel == 1 ? 1 : 0;
   TutorialActive = CurrentLevel == 1 ? 1 : 0;
   LoadLevelFile(CurrentLevel);
+  PlaceDialogButtons();
   StartLevelIntro(CurrentLevel);
 }
 

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "board/score.h"
+
 using Int = int32_t;
 
 // 2 playing, 5 special-block bonus, 3 results, 7 chapter summary, 8 no more moves, 9 ending.

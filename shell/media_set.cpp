@@ -5,6 +5,7 @@
 #include "board/board_grids.h"
 #include "board/level_rules.h"
 #include "fx/entity.h"
+#include "fx/entity_rainbow.h"
 #include "fx/stroke_trail.h"
 #include "fx/ui_button.h"
 #include "platform/audio.h"
@@ -346,19 +347,18 @@ void Clear(T (&array)[N][M]) {
 
 // (background, arena frame) for every level, one chapter of five levels per line, then nine
 // trailing ones that belong to no level.
-constexpr int32_t kLevelLooks[119] = {
-    1, 1, 2, 1, 3, 2, 4, 5, 5, 3,  // chapter 1
-    1, 1, 2, 1, 3, 2, 4, 5, 5, 3,  // chapter 2
-    1, 4, 2, 1, 3, 2, 4, 5, 5, 3,  // chapter 3
-    1, 4, 2, 1, 3, 2, 4, 5, 5, 3,  // chapter 4
-    1, 4, 2, 1, 3, 2, 4, 5, 5, 3,  // chapter 5
-    3, 4, 3, 1, 3, 2, 3, 5, 3, 6,  // chapter 6
-    1, 4, 2, 1, 3, 2, 4, 5, 5, 3,  // chapter 7
-    1, 4, 2, 1, 3, 2, 4, 5, 5, 3,  // chapter 8
-    1, 4, 2, 1, 3, 2, 4, 5, 5, 3,  // chapter 9
-    1, 4, 2, 1, 3, 2, 4, 5, 5, 3,  // chapter 10
-    1, 4, 2, 1, 3, 2, 4, 5, 5, 7,  // chapter 11
-    1, 1, 1, 1, 1, 1, 1, 1, 1};
+constexpr int32_t kLevelLooks[119] = {1, 1, 2, 1, 3, 2, 4, 5, 5, 3,  // chapter 1
+                                      1, 1, 2, 1, 3, 2, 4, 5, 5, 3,  // chapter 2
+                                      1, 4, 2, 1, 3, 2, 4, 5, 5, 3,  // chapter 3
+                                      1, 4, 2, 1, 3, 2, 4, 5, 5, 3,  // chapter 4
+                                      1, 4, 2, 1, 3, 2, 4, 5, 5, 3,  // chapter 5
+                                      3, 4, 3, 1, 3, 2, 3, 5, 3, 6,  // chapter 6
+                                      1, 4, 2, 1, 3, 2, 4, 5, 5, 3,  // chapter 7
+                                      1, 4, 2, 1, 3, 2, 4, 5, 5, 3,  // chapter 8
+                                      1, 4, 2, 1, 3, 2, 4, 5, 5, 3,  // chapter 9
+                                      1, 4, 2, 1, 3, 2, 4, 5, 5, 3,  // chapter 10
+                                      1, 4, 2, 1, 3, 2, 4, 5, 5, 7,  // chapter 11
+                                      1, 1, 1, 1, 1, 1, 1, 1, 1};
 
 const PictureLoad kPhaseAPictures[] = {
     {&ImgTitleEarth, "gfxrainbow/titleearth.png", kMasked, 0},
@@ -743,7 +743,37 @@ void CreateMediaPhaseC() {
 
   LoadPictures(kGlowAndFramePictures);
 
-  CreateBoardGrids();
+  Clear(CellColour);
+  Clear(CellSpecial);
+  Clear(CellPainted);
+  Clear(GroupMask);
+  Clear(CellRemoved);
+  Clear(BurstColour);
+  Clear(FlyOffColour);
+  Clear(WaveAmp);
+  Clear(WaveHold);
+  Clear(WaveDelay);
+  Clear(WavePhase);
+  Clear(WaveDX);
+  Clear(WaveDY);
+  Clear(WaveDist);
+  Clear(ExplosionActive);
+  Clear(ExplosionDelay);
+  Clear(ExplosionAge);
+  Clear(ExplosionScale);
+  Clear(ExplosionRotation);
+  Clear(ExplosionAlpha);
+  Clear(OutlineCode);
+  Clear(OutlineX);
+  Clear(OutlineY);
+  Clear(StrokePathX);
+  Clear(StrokePathY);
+  Clear(FallOffset);
+  Clear(FallSpeed);
+  Clear(FallGravity);
+  Clear(CellAnimFrame);
+  Clear(CellAnimKind);
+  Clear(CellAnimDir);
 }
 
 void CreateWidgets() {
