@@ -3,3 +3,6 @@
 // Nothing is saved yet, so there is nothing to read: the defaults stay.
 void LoadHighScore() {}
 void LoadProfiles() {}
+
+// The high-score file is not written yet.
+void SaveHighScore(int64_t) {}

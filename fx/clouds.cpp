@@ -1,0 +1,5 @@
+#include "fx/clouds.h"
+
+// The clouds and motes are not built yet: the background shows alone.
+void DrawCloudLayers(float) {}
+void DrawBackgroundParticles() {}

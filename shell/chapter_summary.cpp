@@ -1,0 +1,5 @@
+#include "shell/chapter_summary.h"
+
+// The summary is not built yet.
+void DrawChapterSummary(float, float) {}
+void UpdateChapterSummary() {}
