@@ -67,6 +67,11 @@ void ClearDrawLog();
 // The address an image was loaded from ("" for null).
 std::string ImageUrl(const TImage* image);
 
+// Addresses given to OpenURL (no browser is started in test mode), and the class names
+// registered with RegisterClassRecord, in order.
+const std::vector<std::string>& OpenedUrls();
+const std::vector<std::string>& RegisteredClasses();
+
 // The last presented frame (800 x 600 view): one pixel as 0xRRGGBB, or the whole frame as PNG.
 uint32_t PixelAt(int x, int y);
 bool SaveFramePng(const std::string& path);
