@@ -1,6 +1,7 @@
 #include "board/paint_stroke.h"
 
 #include "board/cell_anim.h"
+#include "board/flood_fill.h"
 #include "board/fly_off.h"
 #include "board/popups.h"
 #include "board_fixture.h"
