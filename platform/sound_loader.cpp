@@ -45,11 +45,11 @@ bool QueueDecoded(const DecodedSound& decoded, TSound* sound) {
 
 // Without a device nothing is played, but the file must still be a sound we could play.
 bool CheckWav(const std::vector<uint8_t>& bytes) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec format;
   Uint8* samples = nullptr;
   Uint32 length = 0;
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!SDL_LoadWAV_RW(source, 1, &spec, &samples, &length)) return false;
+  if (!SDL_LoadWAV_RW(source, 1, &format, &samples, &length)) return false;
   SDL_FreeWAV(samples);
   return true;
 }
