@@ -9,3 +9,9 @@ void PlayGameMusic() {
   SetChannelVolume(MusicChannelA, MusicVolume);
   PlaySound(MusicVirelInGame01, MusicChannelA);
 }
+
+// The cross-fade is not built yet: the game music plays on unchanged.
+void UpdateMusicFade() {}
+void FadeOutGameMusic() {}
+void FadeToLevelClearMusic() {}
+void FadeToGameMusic() {}

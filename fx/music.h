@@ -6,3 +6,11 @@ extern float MusicVolume;
 
 // Starts the in-game track on MusicChannelA at MusicVolume.
 void PlayGameMusic();
+
+// One step of the cross-fade between the music channels, once per frame.
+void UpdateMusicFade();
+// Fades the game music out.
+void FadeOutGameMusic();
+// The level-clear track fades in over the game music, and back.
+void FadeToLevelClearMusic();
+void FadeToGameMusic();

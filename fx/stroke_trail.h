@@ -7,3 +7,6 @@
 extern int32_t TrailPointCount;
 
 void ClearStrokeTrail();
+
+// Rebuilds the trail from the stroke path and draws it, once per frame while a stroke is active.
+void BuildStrokeTrail();

@@ -8,6 +8,14 @@ struct TImage;
 
 class UIButton {
  public:
+  // Ready to show: mouse state cleared, the red picture, fading in from alpha 0.
+  void Init();
+  // The picture of a button type; an unknown type keeps the picture.
+  void SetButtonType(int32_t type);
+  // One step with the mouse; button_pressed is 1 for the update that completes a click.
+  void Update(int32_t mouseX, int32_t mouseY, int32_t mouseDown);
+  void Draw();
+
   float x = 0;
   float y = 0;
   float scale = 0;

@@ -15,3 +15,17 @@ void ResetProfiles() {
     for (int level = 1; level <= 55; ++level) ProfileLevelScores[slot][level] = 0.0;
   }
 }
+
+int32_t ProfileIndex = 0;
+
+String GetProfileName() {
+  int32_t slot = ProfileIndex;
+  if (slot < 0) slot = 0;
+  if (slot > ProfileCount - 1) slot = ProfileCount - 1;
+  return ProfileNames[slot];
+}
+
+void SetProfileProgress(int32_t level, double score) {
+  ProfileLevel[ProfileIndex] = level;
+  ProfileScore[ProfileIndex] = score;
+}

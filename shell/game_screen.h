@@ -1,14 +1,16 @@
-// The game screen: one level after another until the player leaves for the title screen.
+// The game screen: one pass per frame that draws the backdrop and the board, feeds the board
+// the player's input, runs the step of the current game state, the exit question and the
+// buttons, and presents the frame, until the game screen is left.
 #pragma once
 
 #include <cstdint>
 
-// 1 ends the game screen and returns to the main loop.
-extern int32_t LeaveGame;
-// 1 while the board and everything over it are shown.
-extern int32_t PlayfieldMode;
-// 1 while the "SAVE AND EXIT?" question is open.
-extern int32_t ExitDialogOpen;
+using Int = int32_t;
 
-// Runs the game screen from the start of CurrentLevel until LeaveGame is 1.
+extern Int LeaveGame;
+// 1: the backdrop, the board and its effects are updated and drawn; 2: the ending has the screen.
+extern Int PlayfieldMode;
+extern Int ExitDialogOpen;
+extern Int EditorActive;
+
 void PlayGame();

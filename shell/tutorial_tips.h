@@ -6,3 +6,8 @@ extern float TipPanelX;
 extern float TipPanelY;
 extern float TipPanelTargetX;
 extern float TipPanelTargetY;
+
+// The tips of levels 1 to 3; each acts only while TutorialActive is 1.
+void UpdateTutorialTips();
+void AdvanceTutorialTip();
+void ShowTutorialTip(int tip);
