@@ -359,6 +359,26 @@ TEST(Pictures, MeterHalfDiscsFillTheUpperHalfOnly) {
   }
 }
 
+// The cursor is drawn 23 pixels right of and 19 below the mouse, so the fingertip must sit
+// at pixel (9, 13) of every frame: it is the highest and leftmost point of the resting hand.
+TEST(Pictures, HandCursorPointsWithItsFingertipAtTheHotSpot) {
+  const Pixels p = Decode("gfx/mousehand.png");
+  int top = 64, top_x = -1;
+  for (int y = 0; y < 64 && top_x < 0; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      if (p.At(x, y)[3] > 128) {
+        top = y, top_x = x;
+        break;
+      }
+    }
+  }
+  EXPECT_NEAR(top, 12, 1.5);
+  EXPECT_NEAR(top_x, 9, 2.5);
+  for (int frame = 0; frame < 16; ++frame) {
+    EXPECT_EQ(p.At(64 * frame + 10, 15)[3], 255) << "frame " << frame;
+  }
+}
+
 // Every one-shot flash hands back to idle frame 0, so its last frame must be that frame.
 TEST(Pictures, BlockFlashesEndOnTheRestingFrame) {
   struct LastFrame {
