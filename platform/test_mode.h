@@ -2,6 +2,13 @@
 // Offscreen video with the software renderer, dummy audio whose mix is captured, no frame
 // pacing, input injected by the test, a hook called at every presented frame, a log of
 // draws, frame capture, and EndProgram unwinding to the test instead of exiting.
+//
+// A screen test: StartTestPlatform() (tests/support/test_platform.h), then
+//   testmode::SetFrameHook([](int frame) {
+//     if (frame == 40) testmode::SetMouseButton(1, true);
+//     if (frame == 300) testmode::RequestClose();
+//   });
+//   int status = testmode::RunProgram([] { GameMain(); });
 #pragma once
 
 #include <cstdint>
@@ -66,6 +73,11 @@ const std::vector<DrawRecord>& DrawLog();
 void ClearDrawLog();
 // The address an image was loaded from ("" for null).
 std::string ImageUrl(const TImage* image);
+
+// Addresses given to OpenURL (no browser is started in test mode), and the class names
+// registered with RegisterClassRecord, in order.
+const std::vector<std::string>& OpenedUrls();
+const std::vector<std::string>& RegisteredClasses();
 
 // The last presented frame (800 x 600 view): one pixel as 0xRRGGBB, or the whole frame as PNG.
 uint32_t PixelAt(int x, int y);
