@@ -38,8 +38,6 @@ BlockPose HoverPose(int k) {
   pose.ring = 4 + 30 * t;
   pose.ring_strength = 0.7 * (1 - t);
   pose.emblem_glow = 0.9 * (1 - t) * (1 - t);
-  const double swell = 0.06 * Sin(kPi * t) * (1 - t);
-  pose.scale_x = pose.scale_y = 1 + swell;
   return pose;
 }
 
