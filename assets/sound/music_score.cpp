@@ -41,7 +41,7 @@ class Composer {
       if (plan.layers & kArpLayer) Arpeggio(plan.arp, chord, at, rng);
       if (plan.layers & kBassLayer) Bass(plan.bass, chord, at);
       if (plan.layers & kBellLayer) Bell(chord, at, bar, rng);
-      if (plan.layers & kDrumLayer) Drums(plan.drums, at, rng);
+      if (plan.layers & kDrumLayer) Drums(plan.drums, at, bar % 8 == 7, rng);
       if (plan.layers & kShakerLayer) Shaker(at, rng);
     }
     if (plan.layers & (kLeadLayer | kKeysMelodyLayer)) Melody(plan, first_bar);
@@ -128,7 +128,8 @@ class Composer {
         rng.Unit() * 1.2f - 0.6f);
   }
 
-  void Drums(DrumStyle style, Double at, Noise& rng) {
+  // `turnaround`: the last bar of a phrase, marked by two extra rim strokes.
+  void Drums(DrumStyle style, Double at, bool turnaround, Noise& rng) {
     for (Int i = 0; i < 8; ++i) {
       const Double beat = at + 0.5 * i;
       const bool bright = style == DrumStyle::kBright;
@@ -136,6 +137,7 @@ class Composer {
         Add(beat, 0.5, 0, i % 4 == 0 ? 1.0f : 0.7f, Instrument::kKick, 0);
       }
       if (i == 2 || i == 6) Add(beat, 0.5, 0, 0.8f + 0.1f * rng.Unit(), Instrument::kRim, 0.1f);
+      if (turnaround && (i == 5 || i == 7)) Add(beat, 0.5, 0, 0.5f, Instrument::kRim, -0.2f);
       const Float hat = (i % 2 == 0 ? 0.55f : 0.85f) + 0.15f * rng.Unit();
       Add(beat, 0.25, 0, bright ? hat : hat * 0.7f, Instrument::kHat, 0.3f);
     }
