@@ -1,10 +1,39 @@
 #include "platform/system.h"
 
+#include <SDL.h>
+#include <pwd.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
+
+#include "platform/audio_device.h"
+#include "platform/render_context.h"
+#include "platform/test_hooks.h"
+
+namespace {
+
+std::vector<std::string> classNames;
+
+}  // namespace
+
+void InitPlatformModules() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    std::fprintf(stderr, "Virel cannot open a display: %s\n", SDL_GetError());
+    EndProgram(1);
+  }
+  // Without an audio device the game plays on silently.
+  OpenAudioDevice();
+  // A peer that closes its socket must not end the program.
+  std::signal(SIGPIPE, SIG_IGN);
+}
 
 void EnterProgramFolder(const char* argv0) {
   std::error_code error;
@@ -19,7 +48,44 @@ void PrintLine(const std::string& text) {
   std::fflush(stdout);
 }
 
+void OpenURL(const std::string& url) {
+  if (TestModeOn()) {
+    RecordOpenedUrl(url);
+    return;
+  }
+  // The address goes to the opener as one argument, never through a shell. The middle
+  // process exits at once so the browser is not left as our child.
+  pid_t child = fork();
+  if (child < 0) return;
+  if (child == 0) {
+    if (fork() == 0) {
+      execlp("xdg-open", "xdg-open", url.c_str(), static_cast<char*>(nullptr));
+    }
+    _exit(0);
+  }
+  int status;
+  waitpid(child, &status, 0);
+}
+
+std::string GetUserAppDir() {
+  const passwd* user = getpwuid(getuid());
+  std::string home = user && user->pw_dir ? user->pw_dir : ".";
+  return home + "/.local/share";
+}
+
+void RegisterClassRecord(const std::string& name) {
+  classNames.push_back(name);
+}
+
+const std::vector<std::string>& testmode::RegisteredClasses() {
+  return classNames;
+}
+
 void EndProgram(int status) {
   std::fflush(stdout);
+  if (TestModeOn()) throw testmode::ProgramEnded{status};
+  CloseAudioDevice();
+  CloseGraphics();
+  SDL_Quit();
   std::exit(status);
 }

@@ -1,0 +1,52 @@
+#include "platform/audio_device.h"
+
+#include <SDL.h>
+
+#include "platform/test_hooks.h"
+
+namespace {
+
+bool deviceOpen = false;
+int rate = 0;
+Uint16 format = 0;
+int channels = 0;
+
+void CaptureMix(void*, Uint8* stream, int length) {
+  CaptureAudio(stream, length);
+}
+
+}  // namespace
+
+bool OpenAudioDevice() {
+  if (deviceOpen) return true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  Mix_QuerySpec(&rate, &format, &channels);
+  deviceOpen = true;
+  if (TestModeOn()) Mix_SetPostMix(CaptureMix, nullptr);
+  return true;
+}
+
+void CloseAudioDevice() {
+  if (!deviceOpen) return;
+  Mix_HaltChannel(-1);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  deviceOpen = false;
+}
+
+bool AudioDeviceOpen() {
+  return deviceOpen;
+}
+int DeviceRate() {
+  return rate;
+}
+Uint16 DeviceFormat() {
+  return format;
+}
+int DeviceChannels() {
+  return channels;
+}

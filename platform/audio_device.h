@@ -1,0 +1,22 @@
+// The one mixer device and the sound objects played on it. Internal to the platform layer.
+#pragma once
+
+#include <SDL_mixer.h>
+
+#include <cstdint>
+#include <vector>
+
+// Opens the mixer at 44,100 Hz, 16-bit stereo; false leaves the game silent.
+bool OpenAudioDevice();
+void CloseAudioDevice();
+bool AudioDeviceOpen();
+// The format the device really plays (valid while it is open).
+int DeviceRate();
+Uint16 DeviceFormat();
+int DeviceChannels();
+
+struct TSound {
+  bool loops = false;
+  Mix_Chunk* chunk = nullptr;    // null when there is no device: the sound plays silently
+  std::vector<uint8_t> samples;  // the chunk's data when it was decoded here
+};

@@ -1,0 +1,16 @@
+// Decodes a whole Ogg Vorbis file held in memory into 16-bit PCM with vorbisfile.
+// Internal to the platform layer.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+struct DecodedSound {
+  int rate = 0;
+  int channels = 0;
+  std::vector<int16_t> samples;  // interleaved
+};
+
+// False when the bytes are not a readable Ogg Vorbis stream.
+bool DecodeOgg(const void* data, size_t size, DecodedSound* sound);

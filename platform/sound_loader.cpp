@@ -1,0 +1,75 @@
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstring>
+
+#include "platform/audio.h"
+#include "platform/audio_device.h"
+#include "platform/file_bytes.h"
+#include "platform/ogg_decode.h"
+
+namespace {
+
+bool IsOgg(const std::vector<uint8_t>& bytes) {
+  return bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0;
+}
+
+// Converts 16-bit PCM to what the device plays and hands it to the mixer as it stands.
+bool QueueDecoded(const DecodedSound& decoded, TSound* sound) {
+  SDL_AudioCVT convert;
+  if (SDL_BuildAudioCVT(&convert, AUDIO_S16LSB, static_cast<Uint8>(decoded.channels), decoded.rate,
+                        DeviceFormat(), static_cast<Uint8>(DeviceChannels()), DeviceRate()) < 0) {
+    return false;
+  }
+  size_t bytes = decoded.samples.size() * sizeof(int16_t);
+  sound->samples.resize(bytes * static_cast<size_t>(convert.len_mult));
+  std::memcpy(sound->samples.data(), decoded.samples.data(), bytes);
+  if (convert.needed) {
+    convert.buf = sound->samples.data();
+    convert.len = static_cast<int>(bytes);
+    if (SDL_ConvertAudio(&convert) != 0) return false;
+    sound->samples.resize(static_cast<size_t>(convert.len_cvt));
+  } else {
+    sound->samples.resize(bytes);
+  }
+  sound->chunk =
+      Mix_QuickLoad_RAW(sound->samples.data(), static_cast<Uint32>(sound->samples.size()));
+  return sound->chunk != nullptr;
+}
+
+// Without a device nothing is played, but the file must still be a sound we could play.
+bool CheckWav(const std::vector<uint8_t>& bytes) {
+  SDL_AudioSpec spec;
+  Uint8* samples = nullptr;
+  Uint32 length = 0;
+  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!SDL_LoadWAV_RW(source, 1, &spec, &samples, &length)) return false;
+  SDL_FreeWAV(samples);
+  return true;
+}
+
+}  // namespace
+
+TSound* LoadSound(const std::string& url, int flags) {
+  std::vector<uint8_t> bytes;
+  if (!ReadWholeFile(url, &bytes) || bytes.empty()) return nullptr;
+  auto* sound = new TSound();
+  sound->loops = (flags & 1) != 0;
+  bool ok;
+  if (IsOgg(bytes)) {
+    DecodedSound decoded;
+    ok = DecodeOgg(bytes.data(), bytes.size(), &decoded) &&
+         (!AudioDeviceOpen() || QueueDecoded(decoded, sound));
+  } else if (AudioDeviceOpen()) {
+    sound->chunk =
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    ok = sound->chunk != nullptr;
+  } else {
+    ok = CheckWav(bytes);
+  }
+  if (!ok) {
+    delete sound;
+    return nullptr;
+  }
+  return sound;
+}

@@ -1,0 +1,183 @@
+#include "platform/streams.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/embedded_files.h"
+#include "platform/file_bytes.h"
+#include "platform/stream_types.h"
+#include "platform/system.h"
+#include "platform/test_hooks.h"
+
+namespace {
+
+const std::string kEmbeddedPrefix = "incbin::";
+
+class DiskStream : public TStream {
+ public:
+  explicit DiskStream(std::FILE* file) : file_(file) {}
+  ~DiskStream() override { std::fclose(file_); }
+  int Read(void* buffer, int size) override {
+    return static_cast<int>(std::fread(buffer, 1, static_cast<size_t>(size), file_));
+  }
+  void Write(const void* data, int size) override {
+    std::fwrite(data, 1, static_cast<size_t>(size), file_);
+  }
+  bool AtEnd() override {
+    int c = std::fgetc(file_);
+    if (c == EOF) return true;
+    std::ungetc(c, file_);
+    return false;
+  }
+
+ private:
+  std::FILE* file_;
+};
+
+// Reads an embedded file in place; writes go nowhere.
+class EmbeddedStream : public TStream {
+ public:
+  EmbeddedStream(const void* data, size_t size)
+      : data_(static_cast<const uint8_t*>(data)), size_(size) {}
+  int Read(void* buffer, int size) override {
+    size_t count = std::min(static_cast<size_t>(size), size_ - offset_);
+    std::memcpy(buffer, data_ + offset_, count);
+    offset_ += count;
+    return static_cast<int>(count);
+  }
+  void Write(const void*, int) override {}
+  bool AtEnd() override { return offset_ >= size_; }
+
+ private:
+  const uint8_t* data_;
+  size_t size_;
+  size_t offset_ = 0;
+};
+
+[[noreturn]] void StreamReadError() {
+  const char* message = "Error reading from stream";
+  if (TestModeOn()) throw testmode::StreamReadError(message);
+  std::fprintf(stderr, "%s\n", message);
+  EndProgram(1);
+}
+
+void ReadExactly(TStream* stream, void* buffer, int size) {
+  if (ReadBytes(stream, buffer, size) < size) StreamReadError();
+}
+
+template <typename T>
+T ReadLittleEndian(TStream* stream) {
+  uint8_t bytes[sizeof(T)];
+  ReadExactly(stream, bytes, sizeof(T));
+  uint64_t value = 0;
+  for (size_t i = 0; i < sizeof(T); ++i) value |= static_cast<uint64_t>(bytes[i]) << (8 * i);
+  return static_cast<T>(value);
+}
+
+template <typename T>
+void WriteLittleEndian(TStream* stream, T value) {
+  uint8_t bytes[sizeof(T)];
+  auto bits = static_cast<uint64_t>(value);
+  for (size_t i = 0; i < sizeof(T); ++i) bytes[i] = static_cast<uint8_t>(bits >> (8 * i));
+  if (stream) stream->Write(bytes, sizeof(T));
+}
+
+}  // namespace
+
+TStream* OpenFileForRead(const std::string& path) {
+  if (path.compare(0, kEmbeddedPrefix.size(), kEmbeddedPrefix) == 0) {
+    size_t size = 0;
+    const void* data = FindEmbeddedFile(path.substr(kEmbeddedPrefix.size()), &size);
+    return data ? new EmbeddedStream(data, size) : nullptr;
+  }
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  return file ? new DiskStream(file) : nullptr;
+}
+
+TStream* OpenFileForWrite(const std::string& path) {
+  if (path.compare(0, kEmbeddedPrefix.size(), kEmbeddedPrefix) == 0) return nullptr;
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  return file ? new DiskStream(file) : nullptr;
+}
+
+void CloseStream(TStream* stream) {
+  delete stream;
+}
+
+int StreamEof(TStream* stream) {
+  return !stream || stream->AtEnd() ? 1 : 0;
+}
+
+int32_t ReadInt(TStream* stream) {
+  return ReadLittleEndian<int32_t>(stream);
+}
+int64_t ReadLong(TStream* stream) {
+  return ReadLittleEndian<int64_t>(stream);
+}
+uint8_t ReadByte(TStream* stream) {
+  return ReadLittleEndian<uint8_t>(stream);
+}
+
+double ReadDouble(TStream* stream) {
+  uint64_t bits = ReadLittleEndian<uint64_t>(stream);
+  double value;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
+void WriteInt(TStream* stream, int32_t value) {
+  WriteLittleEndian(stream, value);
+}
+void WriteLong(TStream* stream, int64_t value) {
+  WriteLittleEndian(stream, value);
+}
+void WriteByte(TStream* stream, uint8_t value) {
+  WriteLittleEndian(stream, value);
+}
+
+void WriteDouble(TStream* stream, double value) {
+  uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  WriteLittleEndian(stream, bits);
+}
+
+std::string ReadLine(TStream* stream) {
+  std::string line;
+  uint8_t byte;
+  while (stream && stream->Read(&byte, 1) == 1) {
+    if (byte == '\n' || byte == 0) break;
+    if (byte != '\r') line.push_back(static_cast<char>(byte));
+  }
+  return line;
+}
+
+void WriteLine(TStream* stream, const std::string& text) {
+  if (!stream) return;
+  // One write, so a socket sends the line in one piece.
+  std::string line = text + "\r\n";
+  stream->Write(line.data(), static_cast<int>(line.size()));
+}
+
+int ReadBytes(TStream* stream, void* buffer, int size) {
+  auto* out = static_cast<uint8_t*>(buffer);
+  int done = 0;
+  while (stream && done < size) {
+    int count = stream->Read(out + done, size - done);
+    if (count <= 0) break;
+    done += count;
+  }
+  return done;
+}
+
+bool ReadWholeFile(const std::string& url, std::vector<uint8_t>* bytes) {
+  TStream* stream = OpenFileForRead(url);
+  if (!stream) return false;
+  bytes->clear();
+  uint8_t chunk[65536];
+  int count;
+  while ((count = stream->Read(chunk, sizeof chunk)) > 0)
+    bytes->insert(bytes->end(), chunk, chunk + count);
+  CloseStream(stream);
+  return true;
+}

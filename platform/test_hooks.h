@@ -1,0 +1,21 @@
+// What the platform units tell test mode and ask of it. Internal to the platform layer;
+// every call is cheap when test mode is off.
+#pragma once
+
+#include <SDL.h>
+
+#include "platform/test_mode.h"
+
+bool TestModeOn();
+// Before the view is shown: keeps its pixels as the last presented frame.
+void RecordPresentedFrame(SDL_Renderer* renderer);
+// After a frame is shown: counts it and calls the frame hook.
+void FramePresented();
+bool DrawLogOn();
+void LogDraw(testmode::DrawRecord record);
+// GetMilliseconds' value while the clock is fixed, else negative.
+int FixedMilliseconds();
+// Test mode keeps the addresses instead of starting a browser.
+void RecordOpenedUrl(const std::string& url);
+// The mixed output of the audio device, appended as it is produced.
+void CaptureAudio(const void* samples, int bytes);

@@ -1,0 +1,201 @@
+#include "platform/test_mode.h"
+
+#include <SDL.h>
+#include <png.h>
+
+#include <mutex>
+
+#include "platform/audio_device.h"
+#include "platform/image_store.h"
+#include "platform/input_events.h"
+#include "platform/render_context.h"
+#include "platform/test_hooks.h"
+
+namespace {
+
+bool enabled = false;
+std::function<void(int)> frameHook;
+int presentedFrames = 0;
+int fixedMilliseconds = -1;
+bool drawLogOn = false;
+std::vector<testmode::DrawRecord> drawLog;
+std::vector<uint32_t> lastFrame(static_cast<size_t>(kViewWidth) * kViewHeight, 0);
+std::vector<std::string> openedUrls;
+
+// The audio thread may still mix while the process exits, so this is never destroyed.
+struct AudioCapture {
+  std::mutex mutex;
+  std::vector<int16_t> samples;
+};
+AudioCapture& Capture() {
+  static auto* capture = new AudioCapture();
+  return *capture;
+}
+
+}  // namespace
+
+bool TestModeOn() {
+  return enabled;
+}
+
+void RecordPresentedFrame(SDL_Renderer* renderer) {
+  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, lastFrame.data(),
+                       kViewWidth * 4);
+}
+
+void FramePresented() {
+  ++presentedFrames;
+  if (frameHook) frameHook(presentedFrames);
+}
+
+bool DrawLogOn() {
+  return drawLogOn;
+}
+void LogDraw(testmode::DrawRecord record) {
+  drawLog.push_back(std::move(record));
+}
+int FixedMilliseconds() {
+  return fixedMilliseconds;
+}
+void RecordOpenedUrl(const std::string& url) {
+  openedUrls.push_back(url);
+}
+
+void CaptureAudio(const void* samples, int bytes) {
+  const auto* values = static_cast<const int16_t*>(samples);
+  std::lock_guard<std::mutex> lock(Capture().mutex);
+  Capture().samples.insert(Capture().samples.end(), values, values + bytes / 2);
+}
+
+namespace testmode {
+
+void Enable() {
+  enabled = true;
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+}
+
+bool Enabled() {
+  return enabled;
+}
+
+int RunProgram(const std::function<void()>& body) {
+  try {
+    body();
+  } catch (const ProgramEnded& ended) {
+    return ended.status;
+  } catch (const StreamReadError&) {
+    return 1;
+  }
+  return 0;
+}
+
+void SetFrameHook(std::function<void(int frame)> hook) {
+  frameHook = std::move(hook);
+}
+int PresentedFrames() {
+  return presentedFrames;
+}
+void SetFixedMilliseconds(int ms) {
+  fixedMilliseconds = ms;
+}
+
+void MoveMouse(int viewX, int viewY) {
+  SDL_Event event{};
+  event.type = SDL_MOUSEMOTION;
+  event.motion.x = viewX;
+  event.motion.y = viewY;
+  HandleInputEvent(event);
+}
+
+void SetMouseButton(int button, bool down) {
+  SDL_Event event{};
+  event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  event.button.button = static_cast<Uint8>(button);
+  HandleInputEvent(event);
+}
+
+void PressKey(int key) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.sym = KeycodeOfVirtualKey(key);
+  HandleInputEvent(event);
+  event.type = SDL_KEYUP;
+  HandleInputEvent(event);
+}
+
+void TypeText(const std::u16string& text) {
+  for (char16_t unit : text) QueueTypedChar(unit);
+}
+
+void RequestClose() {
+  SDL_Event event{};
+  event.type = SDL_QUIT;
+  HandleInputEvent(event);
+}
+
+void ChangeFocus() {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  HandleInputEvent(event);
+}
+
+void SetDrawLog(bool on) {
+  drawLogOn = on;
+}
+const std::vector<DrawRecord>& DrawLog() {
+  return drawLog;
+}
+void ClearDrawLog() {
+  drawLog.clear();
+}
+
+std::string ImageUrl(const TImage* image) {
+  return image ? image->url : std::string();
+}
+
+const std::vector<std::string>& OpenedUrls() {
+  return openedUrls;
+}
+
+uint32_t PixelAt(int x, int y) {
+  if (x < 0 || y < 0 || x >= kViewWidth || y >= kViewHeight) return 0;
+  return lastFrame[static_cast<size_t>(y) * kViewWidth + x] & 0xFFFFFFu;
+}
+
+bool SaveFramePng(const std::string& path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = kViewWidth;
+  image.height = kViewHeight;
+  // ARGB8888 words lie in memory as B, G, R, A; the frame is shown opaque.
+  image.format = PNG_FORMAT_BGR;
+  std::vector<uint8_t> bgr(static_cast<size_t>(kViewWidth) * kViewHeight * 3);
+  for (size_t i = 0; i < lastFrame.size(); ++i) {
+    bgr[i * 3] = static_cast<uint8_t>(lastFrame[i]);
+    bgr[i * 3 + 1] = static_cast<uint8_t>(lastFrame[i] >> 8);
+    bgr[i * 3 + 2] = static_cast<uint8_t>(lastFrame[i] >> 16);
+  }
+  return png_image_write_to_file(&image, path.c_str(), 0, bgr.data(), kViewWidth * 3, nullptr) != 0;
+}
+
+std::vector<int16_t> CapturedAudio() {
+  std::lock_guard<std::mutex> lock(Capture().mutex);
+  return Capture().samples;
+}
+
+void ClearCapturedAudio() {
+  std::lock_guard<std::mutex> lock(Capture().mutex);
+  Capture().samples.clear();
+}
+
+int AudioRate() {
+  return AudioDeviceOpen() ? DeviceRate() : 0;
+}
+int AudioChannels() {
+  return AudioDeviceOpen() ? DeviceChannels() : 0;
+}
+
+}  // namespace testmode

@@ -1,0 +1,85 @@
+// Test mode: the same platform code, configured by a test binary (never by the game).
+// Offscreen video with the software renderer, dummy audio whose mix is captured, no frame
+// pacing, input injected by the test, a hook called at every presented frame, a log of
+// draws, frame capture, and EndProgram unwinding to the test instead of exiting.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+struct TImage;
+
+namespace testmode {
+
+// Call first, before InitPlatformModules or OpenGraphics.
+void Enable();
+bool Enabled();
+
+// Thrown by EndProgram in test mode; RunProgram catches it.
+struct ProgramEnded {
+  int status;
+};
+// Thrown by a stream read past the end in test mode (outside it the program ends).
+struct StreamReadError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+// Runs the body and returns the status it ended with: EndProgram's status, 1 for a
+// stream read error, 0 when the body returns.
+int RunProgram(const std::function<void()>& body);
+
+// Called by PresentFrame after each frame is shown; frame counts from 1.
+void SetFrameHook(std::function<void(int frame)> hook);
+int PresentedFrames();
+
+// A fixed value for GetMilliseconds (deterministic seeds); a negative value restores the clock.
+void SetFixedMilliseconds(int ms);
+
+// Injected input, seen by the game's next query exactly as the real events would be.
+void MoveMouse(int viewX, int viewY);
+void SetMouseButton(int button, bool down);
+void PressKey(int key);
+void TypeText(const std::u16string& text);
+void RequestClose();
+void ChangeFocus();
+
+// Every draw with the state it was made in, when the log is on.
+enum class DrawKind { kImage, kRect, kText };
+struct DrawRecord {
+  DrawKind kind;
+  int presentedFrames;  // frames presented before this draw
+  const TImage* image;  // kImage only
+  int frame;            // frame of the strip, kImage only
+  float x, y;
+  float width, height;  // kRect only
+  std::string text;     // kText only
+  int blend;
+  float alpha;
+  float rotation;
+  float scaleX, scaleY;
+  int r, g, b;
+};
+void SetDrawLog(bool on);
+const std::vector<DrawRecord>& DrawLog();
+void ClearDrawLog();
+// The address an image was loaded from ("" for null).
+std::string ImageUrl(const TImage* image);
+
+// Addresses given to OpenURL (no browser is started in test mode), and the class names
+// registered with RegisterClassRecord, in order.
+const std::vector<std::string>& OpenedUrls();
+const std::vector<std::string>& RegisteredClasses();
+
+// The last presented frame (800 x 600 view): one pixel as 0xRRGGBB, or the whole frame as PNG.
+uint32_t PixelAt(int x, int y);
+bool SaveFramePng(const std::string& path);
+
+// The mixed audio output since the last clear: interleaved signed 16-bit samples.
+std::vector<int16_t> CapturedAudio();
+void ClearCapturedAudio();
+int AudioRate();
+int AudioChannels();
+
+}  // namespace testmode

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include "platform/graphics.h"
+#include "platform/image_store.h"
+#include "platform/images.h"
+#include "platform/png_decode.h"
+#include "platform/test_mode.h"
+#include "tests/support/fixture_media.h"
+#include "tests/support/test_platform.h"
+
+namespace {
+
+struct FormatCase {
+  const char* name;
+  int colourType;
+  int bitDepth;
+  std::vector<uint8_t> pixels;  // one pixel
+  std::vector<uint8_t> palette;
+  std::vector<uint8_t> rgba;
+  bool hasAlpha;
+};
+
+TEST(PngDecode, EveryStoredFormatComesOutAsEightBitRgba) {
+  const FormatCase cases[] = {
+      {"grey", PNG_COLOR_TYPE_GRAY, 8, {0x7F}, {}, {0x7F, 0x7F, 0x7F, 0xFF}, false},
+      {"grey alpha",
+       PNG_COLOR_TYPE_GRAY_ALPHA,
+       8,
+       {0x10, 0x80},
+       {},
+       {0x10, 0x10, 0x10, 0x80},
+       true},
+      {"rgb", PNG_COLOR_TYPE_RGB, 8, {1, 2, 3}, {}, {1, 2, 3, 0xFF}, false},
+      {"rgb 16-bit",
+       PNG_COLOR_TYPE_RGB,
+       16,
+       {0xAB, 0xCD, 0x12, 0x34, 0xFF, 0xFF},
+       {},
+       {0xAB, 0x12, 0xFF, 0xFF},
+       false},
+      {"rgba 16-bit",
+       PNG_COLOR_TYPE_RGBA,
+       16,
+       {0, 0, 0x80, 0, 0xFF, 0, 0x40, 0},
+       {},
+       {0, 0x80, 0xFF, 0x40},
+       true},
+      {"palette",
+       PNG_COLOR_TYPE_PALETTE,
+       8,
+       {1},
+       {9, 9, 9, 200, 100, 50},
+       {200, 100, 50, 0xFF},
+       false},
+  };
+  for (const FormatCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<uint8_t> file = EncodePng(1, 1, c.colourType, c.bitDepth, c.pixels, c.palette);
+    DecodedPicture picture;
+    ASSERT_TRUE(DecodePng(file.data(), file.size(), &picture));
+    EXPECT_EQ(picture.width, 1);
+    EXPECT_EQ(picture.height, 1);
+    EXPECT_EQ(picture.rgba, c.rgba);
+    EXPECT_EQ(picture.hasAlpha, c.hasAlpha);
+  }
+}
+
+TEST(PngDecode, DamagedFilesAreRefused) {
+  std::vector<uint8_t> file = EncodeRgb(8, 8, std::vector<uint8_t>(8 * 8 * 3, 90));
+  std::vector<uint8_t> truncated(file.begin(), file.begin() + file.size() / 2);
+  std::vector<uint8_t> corrupted = file;
+  for (size_t i = 40; i < corrupted.size() - 12; ++i) corrupted[i] ^= 0x5A;
+  DecodedPicture picture;
+  EXPECT_FALSE(DecodePng(truncated.data(), truncated.size(), &picture));
+  EXPECT_FALSE(DecodePng(corrupted.data(), corrupted.size(), &picture));
+  EXPECT_FALSE(DecodePng("not a picture", 13, &picture));
+  EXPECT_EQ(picture.width, 0);
+}
+
+TEST(LoadImage, UndecodableFileGivesNullAndDrawingNullDrawsNothing) {
+  StartTestPlatform();
+  std::string url = RegisterFixture("broken.png", {0x89, 'P', 'N', 'G', 1, 2, 3});
+  EXPECT_EQ(LoadImage(url, 2), nullptr);
+  EXPECT_EQ(LoadImage("incbin::missing.png", 2), nullptr);
+  testmode::SetDrawLog(true);
+  DrawImage(nullptr, 10, 10, 0);
+  EXPECT_TRUE(testmode::DrawLog().empty());
+}
+
+TEST(LoadImageFrames, CellsAreCutRowByRowFromTheFirstCell) {
+  StartTestPlatform();
+  // A 3 x 2 sheet of 2 x 2 cells; cell i is filled with red 40 * i.
+  std::vector<uint8_t> pixels(6 * 4 * 3, 0);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 6; ++x)
+      pixels[(y * 6 + x) * 3] = static_cast<uint8_t>(40 * ((y / 2) * 3 + x / 2));
+  }
+  std::string url = RegisterFixture("sheet.png", EncodeRgb(6, 4, pixels));
+  TImage* strip = LoadImageFrames(url, 2, 2, 1, 4, 2);
+  ASSERT_NE(strip, nullptr);
+  EXPECT_EQ(ImageWidth(strip), 2);
+  EXPECT_EQ(ImageHeight(strip), 2);
+  ASSERT_EQ(ImageFrameCount(strip), 4);
+  for (int k = 0; k < 4; ++k) {
+    for (uint32_t argb : strip->frames[k].argb)
+      EXPECT_EQ(argb, 0xFF000000u | (40u * (k + 1)) << 16);
+  }
+  EXPECT_EQ(LoadImageFrames(url, 2, 2, 3, 4, 2), nullptr) << "cells past the sheet";
+}
+
+}  // namespace

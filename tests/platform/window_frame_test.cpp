@@ -1,0 +1,97 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "platform/graphics.h"
+#include "platform/images.h"
+#include "platform/png_decode.h"
+#include "platform/system.h"
+#include "platform/test_mode.h"
+#include "tests/support/fixture_media.h"
+#include "tests/support/test_platform.h"
+
+namespace {
+
+TEST(Window, PresentedPictureStaysInTheBackBuffer) {
+  StartTestPlatform();
+  SetColor(255, 0, 0);
+  FillRect(0, 0, 10, 10);
+  PresentFrame(-1);
+  SetColor(0, 0, 255);
+  FillRect(20, 0, 10, 10);
+  PresentFrame(-1);
+  EXPECT_EQ(testmode::PixelAt(5, 5), 0xFF0000u);
+  EXPECT_EQ(testmode::PixelAt(25, 5), 0x0000FFu);
+}
+
+TEST(Window, ImagesStayValidWhenTheDisplayIsReopened) {
+  StartTestPlatform();
+  std::vector<uint8_t> pixels(4 * 4 * 3, 0);
+  for (size_t i = 1; i < pixels.size(); i += 3) pixels[i] = 170;
+  TImage* image = LoadImage(RegisterFixture("green.png", EncodeRgb(4, 4, pixels)), 2);
+  DrawImage(image, 50, 50);
+  PresentFrame(-1);
+  for (int fullScreen : {1, 0}) {
+    ASSERT_EQ(fullScreen ? OpenGraphics(1280, 720, 24, 60, 2) : OpenGraphics(800, 600, 0, 60, 0),
+              1);
+    SetClearColor(0, 0, 0);
+    ClearScreen();
+    DrawImage(image, 60, 60 + fullScreen);
+    PresentFrame(-1);
+    EXPECT_EQ(testmode::PixelAt(60, 60 + fullScreen), 0x00AA00u) << "full screen " << fullScreen;
+    EXPECT_EQ(testmode::PixelAt(50, 50), 0u);
+  }
+}
+
+TEST(Window, FrameHookSeesEveryFrameAndCloseRequestsAreReportedOnce) {
+  StartTestPlatform();
+  std::vector<int> frames;
+  testmode::SetFrameHook([&](int frame) {
+    frames.push_back(frame);
+    if (frame == 2) testmode::RequestClose();
+  });
+  PresentFrame(-1);
+  EXPECT_EQ(TakeTerminateRequest(), 0);
+  PresentFrame(-1);
+  EXPECT_EQ(TakeTerminateRequest(), 1);
+  EXPECT_EQ(TakeTerminateRequest(), 0);
+  PresentFrame(-1);
+  EXPECT_EQ(frames, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(testmode::PresentedFrames(), 3);
+}
+
+TEST(Window, SavedFrameIsThePresentedPicture) {
+  StartTestPlatform();
+  SetColor(12, 34, 56);
+  FillRect(0, 0, 800, 600);
+  PresentFrame(-1);
+  SetColor(255, 255, 255);
+  FillRect(0, 0, 800, 600);  // drawn after the present: not in the saved frame
+  std::string path = testing::TempDir() + "frame.png";
+  ASSERT_TRUE(testmode::SaveFramePng(path));
+  std::ifstream file(path, std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
+  DecodedPicture picture;
+  ASSERT_TRUE(DecodePng(bytes.data(), bytes.size(), &picture));
+  EXPECT_EQ(picture.width, 800);
+  EXPECT_EQ(picture.height, 600);
+  EXPECT_EQ(std::vector<uint8_t>(picture.rgba.begin(), picture.rgba.begin() + 4),
+            (std::vector<uint8_t>{12, 34, 56, 255}));
+  std::remove(path.c_str());
+}
+
+TEST(Window, EndProgramUnwindsToTheTestWithItsStatus) {
+  StartTestPlatform();
+  EXPECT_EQ(testmode::RunProgram([] { EndProgram(3); }), 3);
+  EXPECT_EQ(testmode::RunProgram([] {}), 0);
+}
+
+TEST(WindowDeathTest, NoDisplayEndsTheProgramWithOneClearLine) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "no-such-display");
+  EXPECT_EXIT(InitPlatformModules(), testing::ExitedWithCode(1), "Virel cannot open a display");
+}
+
+}  // namespace
