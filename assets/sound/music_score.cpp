@@ -12,12 +12,18 @@ Int FloorDiv(Int a, Int b) {
   return a >= 0 ? a / b : -((-a + b - 1) / b);
 }
 
+// Pitch of a scale degree of D major (degree 0 = D4, 7 = D5, negative below).
+Int ScalePitch(Int degree) {
+  const Int octave = FloorDiv(degree, 7);
+  return kTonic + 12 * octave + kMajor[degree - 7 * octave];
+}
+
 bool InChord(Int degree, Int chord) {
   const Int offset = ((degree - chord) % 7 + 7) % 7;
   return offset == 0 || offset == 2 || offset == 4;
 }
 
-// The chord's seventh-chord pitches spread upward from `low`.
+// The chord's triad pitches upward from `low`, `count` of them.
 std::vector<Int> ChordTones(Int chord, Int low, Int count) {
   std::vector<Int> tones;
   Int degree = chord - 14;
@@ -230,11 +236,6 @@ class Composer {
 };
 
 }  // namespace
-
-Int ScalePitch(Int degree) {
-  const Int octave = FloorDiv(degree, 7);
-  return kTonic + 12 * octave + kMajor[degree - 7 * octave];
-}
 
 Score Compose(const TrackPlan& plan) {
   Score score;

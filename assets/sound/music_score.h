@@ -59,6 +59,3 @@ struct TrackPlan {
 };
 
 Score Compose(const TrackPlan& plan);
-
-// Pitch of a scale degree of D major (degree 0 = D4, 7 = D5, negative below).
-Int ScalePitch(Int degree);
