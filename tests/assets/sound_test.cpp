@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "embedded_lookup.h"
+#include "platform/audio.h"
+#include "platform/embedded_files.h"
+#include "tests/support/test_platform.h"
 
 namespace {
 
@@ -289,6 +292,23 @@ TEST(Music, TracksDecodeWithoutClippingAndLoopWithoutAClick) {
       const int jump = std::abs(pcm.At(0, channel) - pcm.At(pcm.Frames() - 1, channel));
       EXPECT_LE(jump, typical);
     }
+  }
+}
+
+// What the game does at start-up: the table is registered and every sound opens through
+// the platform's loader.
+TEST(Sounds, EveryEffectAndTrackLoadsThroughThePlatform) {
+  StartTestPlatform();
+  for (size_t i = 0; i < virel_embedded_count; ++i) {
+    const EmbeddedMediaEntry& entry = virel_embedded_files[i];
+    AddEmbeddedFile(entry.name, entry.data, entry.size);
+  }
+  std::vector<std::string> names;
+  for (const EffectFile& effect : kEffects) names.push_back(effect.name);
+  for (const MusicFile& track : kMusic) names.push_back(track.name);
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    EXPECT_NE(LoadSound("incbin::" + name, 0), nullptr);
   }
 }
 
