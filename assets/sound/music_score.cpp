@@ -44,7 +44,7 @@ class Composer {
       const Int chord = plan.chords[static_cast<size_t>(bar) % plan.chords.size()];
       const Double at = static_cast<Double>((first_bar + bar) * kBeatsPerBar);
       if (plan.layers & kPadLayer) Pad(chord, at);
-      if (plan.layers & kArpLayer) Arpeggio(plan.arp, chord, at, rng);
+      if (plan.layers & kArpLayer) Arpeggio(plan.arp, chord, plan.arp_low, at, rng);
       if (plan.layers & kBassLayer) Bass(plan.bass, chord, at);
       if (plan.layers & kBellLayer) Bell(chord, at, bar, rng);
       if (plan.layers & kDrumLayer) Drums(plan.drums, at, bar % 8 == 7, rng);
@@ -69,11 +69,11 @@ class Composer {
     }
   }
 
-  void Arpeggio(ArpStyle style, Int chord, Double at, Noise& rng) {
+  void Arpeggio(ArpStyle style, Int chord, Int low, Double at, Noise& rng) {
     static constexpr Int kRolling[8] = {0, 1, 2, 3, 4, 3, 2, 1};
     static constexpr Int kBroken[8] = {0, 2, 1, 3, 2, 4, 3, 2};
     static constexpr Int kQuarters[4] = {0, 2, 3, 4};
-    const std::vector<Int> tones = ChordTones(chord, 62, 6);
+    const std::vector<Int> tones = ChordTones(chord, low, 6);
     switch (style) {
       case ArpStyle::kRolling:
       case ArpStyle::kBroken:
@@ -126,7 +126,9 @@ class Composer {
   }
 
   void Bell(Int chord, Double at, Int bar, Noise& rng) {
-    if (bar % 2 != 0) return;
+    // On the second bar of each pair, so no section opens on a bell stroke (a looping piece
+    // joins most smoothly where nothing starts).
+    if (bar % 2 != 1) return;
     const std::vector<Int> tones = ChordTones(chord, 79, 3);
     Add(at, 3.0, tones[static_cast<size_t>(rng.Below(3))], 0.6f, Instrument::kBell,
         rng.Unit() * 1.2f - 0.6f);

@@ -50,6 +50,7 @@ struct SectionPlan {
   DrumStyle drums = DrumStyle::kCalm;
   Int melody_low = 69;       // the melody stays within this pitch and an octave and a half above
   bool slow_melody = false;  // the melody in notes twice as long
+  Int arp_low = 62;          // the arpeggio's lowest pitch
 };
 
 struct TrackPlan {
