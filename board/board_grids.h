@@ -1,0 +1,74 @@
+// The 8 x 10 playfield: its place on the screen, the per-cell grids every board unit keeps
+// its state in, the cursor cell, and the operations that set a board up for a level.
+#pragma once
+
+#include <cstdint>
+
+using Int = int32_t;
+using Float = float;
+
+constexpr Int BoardX = 284;
+constexpr Int BoardY = 102;
+constexpr Int CellWidth = 46;
+constexpr Int CellHeight = 42;
+constexpr Int BoardColumns = 8;
+constexpr Int BoardRows = 10;
+constexpr Int ColourCount = 5;
+
+// Every grid has 10 columns x 12 rows, indexed [column][row]; only columns 0..7 and rows
+// 0..9 are board cells, the rest stay 0.
+constexpr Int GridColumns = 10;
+constexpr Int GridRows = 12;
+
+using IntGrid = Int[GridColumns][GridRows];
+using FloatGrid = Float[GridColumns][GridRows];
+
+extern IntGrid CellColour;
+extern IntGrid CellSpecial;
+extern IntGrid CellPainted;
+extern IntGrid GroupMask;
+extern IntGrid CellRemoved;
+extern IntGrid BurstColour;
+extern IntGrid FlyOffColour;
+extern FloatGrid FallOffset;
+extern FloatGrid FallSpeed;
+extern FloatGrid FallGravity;
+extern IntGrid CellAnimFrame;
+extern IntGrid CellAnimKind;
+extern IntGrid CellAnimDir;
+extern FloatGrid WaveAmp;
+extern IntGrid WaveHold;
+extern IntGrid WaveDelay;
+extern FloatGrid WavePhase;
+extern FloatGrid WaveDX;
+extern FloatGrid WaveDY;
+extern FloatGrid WaveDist;
+extern IntGrid ExplosionActive;
+extern IntGrid ExplosionDelay;
+extern IntGrid ExplosionAge;
+extern FloatGrid ExplosionScale;
+extern FloatGrid ExplosionRotation;
+extern FloatGrid ExplosionAlpha;
+
+// The outline tracer's store and the cells of the current stroke in painting order.
+constexpr Int PathCapacity = 90;
+extern Int OutlineCode[PathCapacity];
+extern Int OutlineX[PathCapacity];
+extern Int OutlineY[PathCapacity];
+extern Int StrokePathX[PathCapacity];
+extern Int StrokePathY[PathCapacity];
+
+// The board cell under the mouse, always on the board.
+extern Int CursorCellX;
+extern Int CursorCellY;
+
+void UpdateCursorCell();
+void NewBoard();
+void ClearPainted();
+void ClearRemoved();
+void ClearGroupMask();
+void ClearSpecialFlags();
+void GenerateBoard(Int colourCount);
+void FillBoardRect(Int x, Int y, Int w, Int h, Int colour);
+void FillTestPattern();
+void FillTestRow(Int x, Int y, Int count, Int colour);

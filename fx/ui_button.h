@@ -1,0 +1,84 @@
+// The two widget classes: the round picture button and the volume slider. The screens place
+// them, feed them the mouse once per frame and read the result fields.
+#pragma once
+
+#include <cstdint>
+
+struct TImage;
+
+class UIButton {
+ public:
+  // Ready to show: mouse state cleared, the red picture, fading in from alpha 0.
+  void Init();
+  // The picture of a button type; an unknown type keeps the picture.
+  void SetButtonType(int32_t type);
+  // One step with the mouse; button_pressed is 1 for the update that completes a click.
+  void Update(int32_t mouseX, int32_t mouseY, int32_t mouseDown);
+  void Draw();
+
+  float x = 0;
+  float y = 0;
+  float scale = 0;
+  int32_t mouse_pressed_inside = 0;
+  int32_t button_pressed = 0;
+  int32_t mouse_over = 0;
+  int32_t mouse_over_old = 0;
+  int32_t mouse_event_focus_gain = 0;
+  int32_t mouse_event_focus_lost = 0;
+  float alpha = 0;
+  float scalex = 0;
+  float scaley = 0;
+  float scaleSin1 = 0;
+  float scaleSin2 = 0;
+  float scaleSin1Speed = 0;
+  float scaleSin2Speed = 0;
+  float scaleSin1SpeedTarg = 0;
+  float scaleSin2SpeedTarg = 0;
+  float speedCounter = 0;
+  float focusSin = 0;
+  float focusSinMul = 0;
+  int32_t focusSinFadeDir = 0;
+  int32_t focusSinActive = 0;
+  float rotateSin1 = 0;
+  int32_t button_type = 0;
+  TImage* Image_Button = nullptr;
+};
+
+class UIButtonSlider {
+ public:
+  float x = 0;
+  float y = 0;
+  float scale = 0;
+  int32_t mouse_pressed_inside = 0;
+  int32_t button_pressed = 0;
+  int32_t mouse_over = 0;
+  int32_t mouse_over_old = 0;
+  int32_t mouse_down_old = 0;
+  int32_t mouse_clicked = 0;
+  int32_t mouse_event_focus_gain = 0;
+  int32_t mouse_event_focus_lost = 0;
+  float alpha = 0;
+  float scalex = 0;
+  float scaley = 0;
+  float scaleSin1 = 0;
+  float scaleSin2 = 0;
+  float scaleSin1Speed = 0;
+  float scaleSin2Speed = 0;
+  float scaleSin1SpeedTarg = 0;
+  float scaleSin2SpeedTarg = 0;
+  float speedCounter = 0;
+  float focusSin = 0;
+  float focusSinMul = 0;
+  int32_t focusSinFadeDir = 0;
+  int32_t focusSinActive = 0;
+  float rotateSin1 = 0;
+  int32_t button_type = 0;
+  TImage* Image_Button = nullptr;
+  float slider_ofs = 0;
+  float slider_ofs_visible = 0;
+  float slider_start_mouse_x = 0;
+  int32_t sliding_flag = 0;
+  float slider_value = 0;
+  // Travel of the knob in pixels.
+  int32_t slider_visual_len = 200;
+};

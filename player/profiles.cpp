@@ -1,0 +1,31 @@
+#include "player/profiles.h"
+
+#include "shell/media_set.h"
+
+void ResetProfiles() {
+  static const char16_t* const kDefaultNames[ProfileCount] = {u"GUEST", u"EMPTY 1", u"EMPTY 2",
+                                                              u"EMPTY 3", u"EMPTY 4"};
+  for (int slot = 0; slot < ProfileCount; ++slot) ProfileNames[slot] = kDefaultNames[slot];
+  for (int slot = 0; slot < ProfileCount; ++slot) {
+    ProfileRowScale[slot] = 1.0f;
+    ProfileRowTargetScale[slot] = 1.0f;
+  }
+  for (int slot = 0; slot < ProfileCount; ++slot) {
+    ProfileLevel[slot] = 0;
+    for (int level = 1; level <= 55; ++level) ProfileLevelScores[slot][level] = 0.0;
+  }
+}
+
+int32_t ProfileIndex = 0;
+
+String GetProfileName() {
+  int32_t slot = ProfileIndex;
+  if (slot < 0) slot = 0;
+  if (slot > ProfileCount - 1) slot = ProfileCount - 1;
+  return ProfileNames[slot];
+}
+
+void SetProfileProgress(int32_t level, double score) {
+  ProfileLevel[ProfileIndex] = level;
+  ProfileScore[ProfileIndex] = score;
+}

@@ -1,0 +1,795 @@
+#include "shell/media_set.h"
+
+#include <string>
+
+#include "board/board_grids.h"
+#include "board/level_rules.h"
+#include "fx/entity.h"
+#include "fx/entity_rainbow.h"
+#include "fx/stroke_trail.h"
+#include "fx/ui_button.h"
+#include "platform/audio.h"
+#include "platform/graphics.h"
+#include "platform/images.h"
+#include "platform/sound_preload.h"
+#include "shell/tutorial_tips.h"
+
+TImage* ImgTitleEarth = nullptr;
+TImage* ImgLoading = nullptr;
+TImage* ImgSneakpeek = nullptr;
+TImage* ImgSplashHoppmark = nullptr;
+TImage* ImgSplashPortal = nullptr;
+TImage* ImgFontTextCursor = nullptr;
+TImage* ImgParticleStar1 = nullptr;
+TImage* ImgParticleStar2 = nullptr;
+TImage* ImgParticleStar3 = nullptr;
+TImage* ImgParticleStar4 = nullptr;
+TImage* ImgTrailParticle = nullptr;
+TImage* ImgRainbow128 = nullptr;
+TImage* ImgRainbow128Red = nullptr;
+TImage* ImgRainbow128Green = nullptr;
+TImage* ImgRainbow128Blue = nullptr;
+TImage* ImgRainbow64Trail = nullptr;
+TImage* ImgRainbow128Shockwave = nullptr;
+TImage* ImgRainbow128Virel = nullptr;
+TImage* ImgClouds01Layer01 = nullptr;
+TImage* ImgClouds01Layer02 = nullptr;
+TImage* ImgClouds01Layer03 = nullptr;
+TImage* ImgClouds02Layer01 = nullptr;
+TImage* ImgClouds02Layer02 = nullptr;
+TImage* ImgClouds02Layer03 = nullptr;
+TImage* ImgClouds03Layer01 = nullptr;
+TImage* ImgClouds03Layer02 = nullptr;
+TImage* ImgClouds03Layer03 = nullptr;
+TImage* ImgClouds04Layer01 = nullptr;
+TImage* ImgClouds04Layer02 = nullptr;
+TImage* ImgClouds04Layer03 = nullptr;
+TImage* ImgClouds05Layer01 = nullptr;
+TImage* ImgClouds05Layer02 = nullptr;
+TImage* ImgClouds05Layer03 = nullptr;
+TImage* ImgBgParticle01 = nullptr;
+TImage* ImgButtonRed = nullptr;
+TImage* ImgButtonGreen = nullptr;
+TImage* ImgButtonBlue = nullptr;
+TImage* ImgButtonYellow = nullptr;
+TImage* ImgButtonYes = nullptr;
+TImage* ImgButtonNo = nullptr;
+TImage* ImgButtonExit = nullptr;
+TImage* ImgButtonSignIn = nullptr;
+TImage* ImgButtonMusic = nullptr;
+TImage* ImgButtonSfx = nullptr;
+TImage* ImgButtonSlider = nullptr;
+TImage* ImgButtonOptions = nullptr;
+TImage* ImgButtonFullScreen = nullptr;
+TImage* ImgButtonBuyNow = nullptr;
+TImage* ImgTipHoldDown = nullptr;
+TImage* ImgTipPaintAll = nullptr;
+TImage* ImgTipPaintPic = nullptr;
+TImage* ImgTipEarthDome = nullptr;
+TImage* ImgTip1 = nullptr;
+TImage* ImgTip2 = nullptr;
+TImage* ImgTip3 = nullptr;
+TImage* ImgRgbR = nullptr;
+TImage* ImgRgbG = nullptr;
+TImage* ImgRgbB = nullptr;
+TImage* ImgTitleGalaxyBlack = nullptr;
+TImage* ImgFadeWhite = nullptr;
+TImage* ImgTitleTestBg = nullptr;
+TImage* ImgTitleLogo = nullptr;
+TImage* ImgTitleFlare = nullptr;
+TImage* ImgTitleGalaxy = nullptr;
+TImage* ImgFontScore = nullptr;
+TImage* ImgBg1 = nullptr;
+TImage* ImgBg2 = nullptr;
+TImage* ImgBg3 = nullptr;
+TImage* ImgBg4 = nullptr;
+TImage* ImgBg5 = nullptr;
+TImage* ImgBg55 = nullptr;
+TImage* ImgTwirl1 = nullptr;
+TImage* ImgTwirlScore = nullptr;
+TImage* ImgMeter = nullptr;
+TImage* ImgMeterFull = nullptr;
+TImage* ImgMeterEmpty = nullptr;
+TImage* ImgMeterEarth = nullptr;
+TImage* ImgArenaBackLayer = nullptr;
+TImage* ImgTextExcellent = nullptr;
+TImage* ImgTextExcellentBlur = nullptr;
+TImage* ImgTextBonus = nullptr;
+TImage* ImgTextBonusBlur = nullptr;
+TImage* ImgTextCombo = nullptr;
+TImage* ImgTextComboBlur = nullptr;
+TImage* ImgTextCleared = nullptr;
+TImage* ImgTextClearedBlur = nullptr;
+TImage* ImgTextFailed = nullptr;
+TImage* ImgTextFailedBlur = nullptr;
+TImage* ImgTextVirel = nullptr;
+TImage* ImgTextVirelBlur = nullptr;
+TImage* ImgTextArea = nullptr;
+TImage* ImgTextAreaBlur = nullptr;
+TImage* ImgTextLevel = nullptr;
+TImage* ImgTextLevelBlur = nullptr;
+TImage* ImgTextNoMoreMoves = nullptr;
+TImage* ImgTextNoMoreMovesBlur = nullptr;
+TImage* ImgTextHighScore = nullptr;
+TImage* ImgTitleItWasR = nullptr;
+TImage* ImgTitleItWasG = nullptr;
+TImage* ImgTitleItWasB = nullptr;
+TImage* ImgTitleTwentyR = nullptr;
+TImage* ImgTitleTwentyG = nullptr;
+TImage* ImgTitleTwentyB = nullptr;
+TImage* ImgTitleYearsAgoR = nullptr;
+TImage* ImgTitleYearsAgoG = nullptr;
+TImage* ImgTitleYearsAgoB = nullptr;
+TImage* ImgTitleTodayR = nullptr;
+TImage* ImgTitleTodayG = nullptr;
+TImage* ImgTitleTodayB = nullptr;
+TImage* ImgMouseHand = nullptr;
+TImage* ImgSet1Block1Idle = nullptr;
+TImage* ImgSet1Block2Idle = nullptr;
+TImage* ImgSet1Block3Idle = nullptr;
+TImage* ImgSet1Block4Idle = nullptr;
+TImage* ImgSet1Block5Idle = nullptr;
+TImage* ImgSet2Block1Idle = nullptr;
+TImage* ImgSet2Block2Idle = nullptr;
+TImage* ImgSet2Block3Idle = nullptr;
+TImage* ImgSet2Block4Idle = nullptr;
+TImage* ImgSet2Block5Idle = nullptr;
+TImage* ImgSet3Block1Idle = nullptr;
+TImage* ImgSet3Block2Idle = nullptr;
+TImage* ImgSet3Block3Idle = nullptr;
+TImage* ImgSet3Block4Idle = nullptr;
+TImage* ImgSet3Block5Idle = nullptr;
+TImage* ImgSet1Block1Special = nullptr;
+TImage* ImgSet1Block2Special = nullptr;
+TImage* ImgSet1Block3Special = nullptr;
+TImage* ImgSet1Block4Special = nullptr;
+TImage* ImgSet1Block5Special = nullptr;
+TImage* ImgSet2Block1Special = nullptr;
+TImage* ImgSet2Block2Special = nullptr;
+TImage* ImgSet2Block3Special = nullptr;
+TImage* ImgSet2Block4Special = nullptr;
+TImage* ImgSet2Block5Special = nullptr;
+TImage* ImgSet3Block1Special = nullptr;
+TImage* ImgSet3Block2Special = nullptr;
+TImage* ImgSet3Block3Special = nullptr;
+TImage* ImgSet3Block4Special = nullptr;
+TImage* ImgSet3Block5Special = nullptr;
+TImage* ImgGlow1 = nullptr;
+TImage* ImgGlow2 = nullptr;
+TImage* ImgGlow3 = nullptr;
+TImage* ImgGlow4 = nullptr;
+TImage* ImgGlow5 = nullptr;
+TImage* ImgGlow6 = nullptr;
+TImage* ImgGlow7 = nullptr;
+TImage* ImgGlow8 = nullptr;
+TImage* ImgBlockExplosion = nullptr;
+TImage* ImgBlockSelect = nullptr;
+TImage* ImgArenaFrameCurrent = nullptr;
+TImage* ImgArenaFrame1 = nullptr;
+TImage* ImgArenaFrame2 = nullptr;
+TImage* ImgArenaFrame3 = nullptr;
+TImage* ImgArenaFrame4 = nullptr;
+TImage* ImgArenaFrame5 = nullptr;
+TImage* ImgArenaFrame6 = nullptr;
+TImage* ImgArenaFrame7 = nullptr;
+TImage* CloudLayerImage1 = nullptr;
+TImage* CloudLayerImage2 = nullptr;
+TImage* CloudLayerImage3 = nullptr;
+TImage* ImgTitleWordR = nullptr;
+TImage* ImgTitleWordG = nullptr;
+TImage* ImgTitleWordB = nullptr;
+TImage* ImgBlockIdle1 = nullptr;
+TImage* ImgBlockIdle2 = nullptr;
+TImage* ImgBlockIdle3 = nullptr;
+TImage* ImgBlockIdle4 = nullptr;
+TImage* ImgBlockIdle5 = nullptr;
+TImage* ImgBlockSpecial1 = nullptr;
+TImage* ImgBlockSpecial2 = nullptr;
+TImage* ImgBlockSpecial3 = nullptr;
+TImage* ImgBlockSpecial4 = nullptr;
+TImage* ImgBlockSpecial5 = nullptr;
+TSound* MusicVirelInGame01 = nullptr;
+TSound* MusicVirelTitle = nullptr;
+TSound* MusicLevelClear = nullptr;
+TSound* MusicVirelTeaser = nullptr;
+TSound* SndArea1 = nullptr;
+TSound* SndArea2 = nullptr;
+TSound* SndAreaPaintedFull01 = nullptr;
+TSound* SndSpecialBlock = nullptr;
+TSound* SndCleared = nullptr;
+TSound* SndDimension1 = nullptr;
+TSound* SndVeryGood = nullptr;
+TSound* SndFailedArea = nullptr;
+TSound* SndGameMeterFull = nullptr;
+TSound* SndCursor1 = nullptr;
+TSound* SndCursor2 = nullptr;
+TSound* SndCursor3 = nullptr;
+TSound* SndCursor4 = nullptr;
+TSound* SndCursor5 = nullptr;
+TSound* SndCursor6 = nullptr;
+TSound* SndCursor7 = nullptr;
+TSound* SndBlock01 = nullptr;
+TSound* SndBlock02 = nullptr;
+TSound* SndBlock03 = nullptr;
+TSound* SndBlock04 = nullptr;
+TSound* SndBlock05 = nullptr;
+TSound* SndBlock06 = nullptr;
+TSound* SndBlock07 = nullptr;
+TSound* SndAreaPainted = nullptr;
+TChannel* SfxChannelA = nullptr;
+TChannel* SfxChannelB = nullptr;
+TChannel* MusicChannelB = nullptr;
+TChannel* MusicChannelA = nullptr;
+TChannel* BlockChannel = nullptr;
+TChannel* SpareChannel = nullptr;
+TChannel* CueChannel = nullptr;
+UIButton* BtnWebPage = nullptr;
+UIButton* BtnNewGame = nullptr;
+UIButton* BtnContinue = nullptr;
+UIButton* BtnQuit = nullptr;
+UIButton* BtnFullScreen = nullptr;
+UIButton* BtnSignIn = nullptr;
+UIButton* BtnOptions = nullptr;
+UIButtonSlider* SliderMusic = nullptr;
+UIButtonSlider* SliderSfx = nullptr;
+UIButton* BtnYes = nullptr;
+UIButton* BtnNo = nullptr;
+UIButton* BtnMenuExit = nullptr;
+int32_t LevelCount;
+int32_t LevelLookTable[119];
+int32_t ShapeRecordX[501];
+int32_t ShapeRecordY[501];
+int32_t ShapeStart[100];
+int32_t ShapePointCount[100];
+int32_t ShapePointX[6001];
+int32_t ShapePointY[6001];
+int32_t TrailPointX[2000];
+int32_t TrailPointY[2000];
+int32_t TrailCtrlX[200];
+int32_t TrailCtrlY[200];
+float CloudDepth[10];
+float CloudSpin[10];
+float CloudDepthTmp[10];
+float CloudSpinTmp[10];
+int32_t CloudImageIndex[10];
+int32_t CloudImageIndexTmp[10];
+float BgParticleX[100];
+float BgParticleY[100];
+float BgParticleSpeed[100];
+int32_t SearchVisited[18][20];
+int32_t SearchPathX[90];
+int32_t SearchPathY[90];
+int32_t HintPathX[90];
+int32_t HintPathY[90];
+float PopupX[PopupCount];
+float PopupY[PopupCount];
+int32_t PopupValue[PopupCount];
+int32_t PopupActive[PopupCount];
+float PopupAlpha[PopupCount];
+float PopupScale[PopupCount];
+int32_t PopupKind[PopupCount];
+int32_t FloaterActive[30];
+int32_t FloaterKind[30];
+int32_t FloaterAge[30];
+int32_t FloaterLife[30];
+float FloaterAlpha[30];
+float FloaterRotation[30];
+float FloaterScale[30];
+float FloaterGrow[30];
+int32_t FloaterDelay[30];
+float FloaterGlow[30];
+float FloaterX[30];
+float FloaterY[30];
+float RgbParticleX[RgbParticleCount];
+float RgbParticleY[RgbParticleCount];
+float RgbParticleVX[RgbParticleCount];
+float RgbParticleVY[RgbParticleCount];
+float RgbParticleAngle[RgbParticleCount];
+float RgbParticleSpeed[RgbParticleCount];
+float RgbParticleScale[RgbParticleCount];
+int32_t RgbParticleLife[RgbParticleCount];
+uint8_t RgbParticleColour[RgbParticleCount];
+float RgbParticleAlpha[RgbParticleCount];
+float RgbParticleAlphaTarget[RgbParticleCount];
+uint8_t RgbParticleActive[RgbParticleCount];
+String ProfileNames[ProfileCount + 1];
+double ProfileLevelScores[ProfileCount + 1][57];
+int32_t ProfileLevel[ProfileCount + 1];
+double ProfileScore[ProfileCount + 1];
+float ProfileRowX[ProfileCount + 1];
+float ProfileRowTargetX[ProfileCount + 1];
+float ProfileRowScale[ProfileCount + 1];
+float ProfileRowTargetScale[ProfileCount + 1];
+float ChapterFadeTarget[8];
+float ChapterFade[8];
+int32_t ChapterDelay[8];
+double ChapterScores[8];
+int32_t TargetSize[10];
+int32_t TargetColour[10];
+
+namespace {
+
+// One picture global and how it is loaded: frames 0 is a single picture, otherwise a strip
+// of that many 64 x 64 cells from the first cell on.
+struct PictureLoad {
+  TImage** image;
+  const char* file;
+  int flags;
+  int frames;
+};
+
+struct SoundLoad {
+  TSound** sound;
+  const char* file;
+  int flags;
+};
+
+constexpr int kMasked = kImageMaskedFiltered;
+constexpr int kFiltered = kImageFiltered;
+
+template <size_t N>
+void LoadPictures(const PictureLoad (&list)[N]) {
+  for (const PictureLoad& load : list) {
+    const std::string url = std::string("incbin::") + load.file;
+    *load.image = load.frames == 0 ? LoadImage(url, load.flags)
+                                   : LoadImageFrames(url, 64, 64, 0, load.frames, load.flags);
+  }
+}
+
+// A new array: every element zero, 0.0 or the empty text.
+template <typename T, size_t N>
+void Clear(T (&array)[N]) {
+  for (T& element : array) element = T{};
+}
+template <typename T, size_t N, size_t M>
+void Clear(T (&array)[N][M]) {
+  for (auto& row : array) Clear(row);
+}
+
+// (background, arena frame) for every level, one chapter of five levels per line, then nine
+// trailing ones that belong to no level.
+constexpr int32_t kLevelLooks[119] = {1, 1, 2, 1, 3, 2, 4, 5, 5, 3,  // chapter 1
+                                      1, 1, 2, 1, 3, 2, 4, 5, 5, 3,  // chapter 2
+                                      1, 4, 2, 1, 3, 2, 4, 5, 5, 3,  // chapter 3
+                                      1, 4, 2, 1, 3, 2, 4, 5, 5, 3,  // chapter 4
+                                      1, 4, 2, 1, 3, 2, 4, 5, 5, 3,  // chapter 5
+                                      3, 4, 3, 1, 3, 2, 3, 5, 3, 6,  // chapter 6
+                                      1, 4, 2, 1, 3, 2, 4, 5, 5, 3,  // chapter 7
+                                      1, 4, 2, 1, 3, 2, 4, 5, 5, 3,  // chapter 8
+                                      1, 4, 2, 1, 3, 2, 4, 5, 5, 3,  // chapter 9
+                                      1, 4, 2, 1, 3, 2, 4, 5, 5, 3,  // chapter 10
+                                      1, 4, 2, 1, 3, 2, 4, 5, 5, 7,  // chapter 11
+                                      1, 1, 1, 1, 1, 1, 1, 1, 1};
+
+const PictureLoad kPhaseAPictures[] = {
+    {&ImgTitleEarth, "gfxrainbow/titleearth.png", kMasked, 0},
+    {&ImgLoading, "gfx/loading/loading.png", kMasked, 0},
+    {&ImgSneakpeek, "gfx/loading/sneakpeek.png", kMasked, 0},
+    {&ImgSplashHoppmark, "gfx/splash/hoppmarksplash.png", kMasked, 0},
+    {&ImgSplashPortal, "gfx/splash/portal_800_600.png", kMasked, 0},
+};
+
+const PictureLoad kStarPictures[] = {
+    {&ImgFontTextCursor, "gfx/fonts/text_cursor.png", kFiltered, 0},
+    {&ImgParticleStar1, "gfx/particle_star_1.png", kMasked, 0},
+    {&ImgParticleStar2, "gfx/particle_star_2.png", kMasked, 0},
+    {&ImgParticleStar3, "gfx/particle_star_3.png", kMasked, 0},
+    {&ImgParticleStar4, "gfx/particle_star_4.png", kMasked, 0},
+};
+
+const SoundLoad kSounds[] = {
+    {&MusicVirelInGame01, "Music/Virel_InGame_01.ogg", 1},
+    {&MusicVirelTitle, "Music/vireltitle.ogg", 1},
+    {&MusicLevelClear, "Music/LevelClear.ogg", 1},
+    {&MusicVirelTeaser, "Music/Virel_Teaser.ogg", 0},
+    {&SndArea1, "sfx/area1.wav", 0},
+    {&SndArea2, "sfx/area2.wav", 0},
+    {&SndAreaPaintedFull01, "sfx/AreaPaintedFull01.wav", 0},
+    {&SndSpecialBlock, "sfx/specialblock.wav", 0},
+    {&SndCleared, "sfx/Cleared.wav", 0},
+    {&SndDimension1, "sfx/Dimension1.wav", 0},
+    {&SndVeryGood, "sfx/Verygood.wav", 0},
+    {&SndFailedArea, "sfx/failedarea.wav", 0},
+    {&SndGameMeterFull, "sfx/Game_Meter_Full.wav", 0},
+    {&SndCursor1, "sfx/cursor1.wav", 0},
+    {&SndCursor2, "sfx/cursor2.wav", 0},
+    {&SndCursor3, "sfx/cursor3.wav", 0},
+    {&SndCursor4, "sfx/cursor4.wav", 0},
+    {&SndCursor5, "sfx/cursor5.wav", 0},
+    {&SndCursor6, "sfx/cursor6.wav", 0},
+    {&SndCursor7, "sfx/cursor7.wav", 0},
+    {&SndBlock01, "sfx/block01.wav", 0},
+    {&SndBlock02, "sfx/block02.wav", 0},
+    {&SndBlock03, "sfx/block03.wav", 0},
+    {&SndBlock04, "sfx/block04.wav", 0},
+    {&SndBlock05, "sfx/block05.wav", 0},
+    {&SndBlock06, "sfx/block06.wav", 0},
+    {&SndBlock07, "sfx/block07.wav", 0},
+    {&SndAreaPainted, "sfx/area_painted.wav", 0},
+};
+
+const PictureLoad kTrailPictures[] = {
+    {&ImgTrailParticle, "gfx/trailparticle.png", kMasked, 0},
+};
+
+const PictureLoad kRainbowPictures[] = {
+    {&ImgRainbow128, "gfxrainbow/rainbow128.png", kFiltered, 0},
+    {&ImgRainbow128Red, "gfxrainbow/rainbow128_red.png", kFiltered, 0},
+    {&ImgRainbow128Green, "gfxrainbow/rainbow128_green.png", kFiltered, 0},
+    {&ImgRainbow128Blue, "gfxrainbow/rainbow128_blue.png", kFiltered, 0},
+    {&ImgRainbow64Trail, "gfxrainbow/rainbow64_trail.png", kFiltered, 0},
+    {&ImgRainbow128Shockwave, "gfxrainbow/rainbow128_shockwave.png", kFiltered, 0},
+    {&ImgRainbow128Virel, "gfxrainbow/rainbow128_virel.png", kFiltered, 0},
+};
+
+const PictureLoad kCloudPictures[] = {
+    {&ImgClouds01Layer01, "gfx/bg/clouds/01/cloudlayer01.png", kMasked, 0},
+    {&ImgClouds01Layer02, "gfx/bg/clouds/01/cloudlayer02.png", kMasked, 0},
+    {&ImgClouds01Layer03, "gfx/bg/clouds/01/cloudlayer03.png", kMasked, 0},
+    {&ImgClouds02Layer01, "gfx/bg/clouds/02/cloudlayer01.png", kMasked, 0},
+    {&ImgClouds02Layer02, "gfx/bg/clouds/02/cloudlayer02.png", kMasked, 0},
+    {&ImgClouds02Layer03, "gfx/bg/clouds/02/cloudlayer03.png", kMasked, 0},
+    {&ImgClouds03Layer01, "gfx/bg/clouds/03/cloudlayer01.png", kMasked, 0},
+    {&ImgClouds03Layer02, "gfx/bg/clouds/03/cloudlayer02.png", kMasked, 0},
+    {&ImgClouds03Layer03, "gfx/bg/clouds/03/cloudlayer03.png", kMasked, 0},
+    {&ImgClouds04Layer01, "gfx/bg/clouds/04/cloudlayer01.png", kMasked, 0},
+    {&ImgClouds04Layer02, "gfx/bg/clouds/04/cloudlayer02.png", kMasked, 0},
+    {&ImgClouds04Layer03, "gfx/bg/clouds/04/cloudlayer03.png", kMasked, 0},
+    {&ImgClouds05Layer01, "gfx/bg/clouds/05/cloudlayer01.png", kMasked, 0},
+    {&ImgClouds05Layer02, "gfx/bg/clouds/05/cloudlayer02.png", kMasked, 0},
+    {&ImgClouds05Layer03, "gfx/bg/clouds/05/cloudlayer03.png", kMasked, 0},
+};
+
+const PictureLoad kBgParticlePictures[] = {
+    {&ImgBgParticle01, "gfx/bg/particles/BgParticle01.png", kFiltered, 0},
+};
+
+const PictureLoad kButtonPictures[] = {
+    {&ImgButtonRed, "gfx/buttons/button_red.png", kFiltered, 0},
+    {&ImgButtonGreen, "gfx/buttons/button_green.png", kFiltered, 0},
+    {&ImgButtonBlue, "gfx/buttons/button_blue.png", kFiltered, 0},
+    {&ImgButtonYellow, "gfx/buttons/button_yellow.png", kFiltered, 0},
+    {&ImgButtonYes, "gfx/buttons/button_yes.png", kFiltered, 0},
+    {&ImgButtonNo, "gfx/buttons/button_no.png", kFiltered, 0},
+    {&ImgButtonExit, "gfx/buttons/button_exit.png", kFiltered, 0},
+    {&ImgButtonSignIn, "gfx/buttons/button_signin.png", kFiltered, 0},
+    {&ImgButtonMusic, "gfx/buttons/button_music.png", kFiltered, 0},
+    {&ImgButtonSfx, "gfx/buttons/button_sfx.png", kFiltered, 0},
+    {&ImgButtonSlider, "gfx/buttons/slider.png", kFiltered, 0},
+    {&ImgButtonOptions, "gfx/buttons/button_options.png", kFiltered, 0},
+    {&ImgButtonFullScreen, "gfx/buttons/button_fullscreen.png", kFiltered, 0},
+    {&ImgButtonBuyNow, "gfx/buttons/button_buy_now.png", kFiltered, 0},
+};
+
+const PictureLoad kTipPictures[] = {
+    {&ImgTipHoldDown, "gfx/tutorial/tip_hold_down.png", kFiltered, 0},
+    {&ImgTipPaintAll, "gfx/tutorial/tip_paint_all.png", kFiltered, 0},
+    {&ImgTipPaintPic, "gfx/tutorial/tip_paint_pic.png", kFiltered, 0},
+    {&ImgTipEarthDome, "gfx/tutorial/tip_earth_dome.png", kFiltered, 0},
+    {&ImgTip1, "gfx/tutorial/tip_1.png", kFiltered, 0},
+    {&ImgTip2, "gfx/tutorial/tip_2.png", kFiltered, 0},
+    {&ImgTip3, "gfx/tutorial/tip_3.png", kFiltered, 0},
+};
+
+const PictureLoad kRgbPictures[] = {
+    {&ImgRgbR, "gfx/rgb/rgb_r.png", kFiltered, 0},
+    {&ImgRgbG, "gfx/rgb/rgb_g.png", kFiltered, 0},
+    {&ImgRgbB, "gfx/rgb/rgb_b.png", kFiltered, 0},
+};
+
+const PictureLoad kGalaxyBlackPictures[] = {
+    {&ImgTitleGalaxyBlack, "gfxrainbow/titlegalaxy_black.png", kMasked, 0},
+};
+
+const PictureLoad kTitlePictures[] = {
+    {&ImgFadeWhite, "gfx/fade/fadewhite.png", kMasked, 0},
+    {&ImgTitleTestBg, "gfxrainbow/testbg.png", kMasked, 0},
+    {&ImgTitleLogo, "gfxrainbow/titlelogo512256.png", kFiltered, 0},
+    {&ImgTitleFlare, "gfxrainbow/titleflare256.png", kFiltered, 0},
+    {&ImgTitleGalaxy, "gfxrainbow/titlegalaxy.png", kMasked, 0},
+    {&ImgFontScore, "gfx/fonts/score.png", kMasked, 20},
+};
+
+const PictureLoad kBackgroundPictures[] = {
+    {&ImgBg1, "gfx/bg/bg1.png", kMasked, 0},
+    {&ImgBg2, "gfx/bg/bg2.png", kMasked, 0},
+    {&ImgBg3, "gfx/bg/bg3.png", kMasked, 0},
+    {&ImgBg4, "gfx/bg/bg4.png", kMasked, 0},
+    {&ImgBg5, "gfx/bg/bg5.png", kMasked, 0},
+    {&ImgBg55, "gfx/bg/bg55.png", kMasked, 0},
+    {&ImgTwirl1, "gfx/twirl1.png", kMasked, 0},
+    {&ImgTwirlScore, "gfx/twirl_score.png", kMasked, 0},
+    {&ImgMeter, "gfx/meter/meter.png", kFiltered, 0},
+    {&ImgMeterFull, "gfx/meter/meterfull.png", kFiltered, 0},
+    {&ImgMeterEmpty, "gfx/meter/meterempty.png", kFiltered, 0},
+    {&ImgMeterEarth, "gfx/meter/meterearth.png", kFiltered, 0},
+    {&ImgArenaBackLayer, "gfx/ArenaBackLayer.png", kMasked, 0},
+};
+
+const PictureLoad kWordPictures[] = {
+    {&ImgTextExcellent, "gfx/texts/excellent.png", kFiltered, 0},
+    {&ImgTextExcellentBlur, "gfx/texts/excellent_blur.png", kFiltered, 0},
+    {&ImgTextBonus, "gfx/texts/bonus.png", kFiltered, 0},
+    {&ImgTextBonusBlur, "gfx/texts/bonus_blur.png", kFiltered, 0},
+    {&ImgTextCombo, "gfx/texts/combo.png", kFiltered, 0},
+    {&ImgTextComboBlur, "gfx/texts/combo_blur.png", kFiltered, 0},
+    {&ImgTextCleared, "gfx/texts/cleared.png", kFiltered, 0},
+    {&ImgTextClearedBlur, "gfx/texts/cleared_blur.png", kFiltered, 0},
+    {&ImgTextFailed, "gfx/texts/failed.png", kFiltered, 0},
+    {&ImgTextFailedBlur, "gfx/texts/failed_blur.png", kFiltered, 0},
+    {&ImgTextVirel, "gfx/texts/virel.png", kFiltered, 0},
+    {&ImgTextVirelBlur, "gfx/texts/virel_blur.png", kFiltered, 0},
+    {&ImgTextArea, "gfx/texts/area.png", kFiltered, 0},
+    {&ImgTextAreaBlur, "gfx/texts/area_blur.png", kFiltered, 0},
+    {&ImgTextLevel, "gfx/texts/level.png", kFiltered, 0},
+    {&ImgTextLevelBlur, "gfx/texts/level_blur.png", kFiltered, 0},
+    {&ImgTextNoMoreMoves, "gfx/texts/nomoremoves.png", kFiltered, 0},
+    {&ImgTextNoMoreMovesBlur, "gfx/texts/nomoremoves_blur.png", kFiltered, 0},
+    {&ImgTextHighScore, "gfx/texts/highscore_text.png", kFiltered, 0},
+    {&ImgTitleItWasR, "gfx/title/itwas_r.png", kFiltered, 0},
+    {&ImgTitleItWasG, "gfx/title/itwas_g.png", kFiltered, 0},
+    {&ImgTitleItWasB, "gfx/title/itwas_b.png", kFiltered, 0},
+    {&ImgTitleTwentyR, "gfx/title/twenty_r.png", kFiltered, 0},
+    {&ImgTitleTwentyG, "gfx/title/twenty_g.png", kFiltered, 0},
+    {&ImgTitleTwentyB, "gfx/title/twenty_b.png", kFiltered, 0},
+    {&ImgTitleYearsAgoR, "gfx/title/yearsago_r.png", kFiltered, 0},
+    {&ImgTitleYearsAgoG, "gfx/title/yearsago_g.png", kFiltered, 0},
+    {&ImgTitleYearsAgoB, "gfx/title/yearsago_b.png", kFiltered, 0},
+    {&ImgTitleTodayR, "gfx/title/today_r.png", kFiltered, 0},
+    {&ImgTitleTodayG, "gfx/title/today_g.png", kFiltered, 0},
+    {&ImgTitleTodayB, "gfx/title/today_b.png", kFiltered, 0},
+};
+
+const PictureLoad kBlockPictures[] = {
+    {&ImgMouseHand, "gfx/mousehand.png", kFiltered, 16},
+    {&ImgSet1Block1Idle, "gfx/blocks/Set1/block1Idle.png", kFiltered, 150},
+    {&ImgSet1Block2Idle, "gfx/blocks/Set1/block2Idle.png", kFiltered, 150},
+    {&ImgSet1Block3Idle, "gfx/blocks/Set1/block3Idle.png", kFiltered, 150},
+    {&ImgSet1Block4Idle, "gfx/blocks/Set1/block4Idle.png", kFiltered, 150},
+    {&ImgSet1Block5Idle, "gfx/blocks/Set1/block5Idle.png", kFiltered, 150},
+    {&ImgSet2Block1Idle, "gfx/blocks/Set2/block1Idle.png", kFiltered, 150},
+    {&ImgSet2Block2Idle, "gfx/blocks/Set2/block2Idle.png", kFiltered, 150},
+    {&ImgSet2Block3Idle, "gfx/blocks/Set2/block3Idle.png", kFiltered, 150},
+    {&ImgSet2Block4Idle, "gfx/blocks/Set2/block4Idle.png", kFiltered, 150},
+    {&ImgSet2Block5Idle, "gfx/blocks/Set2/block5Idle.png", kFiltered, 150},
+    {&ImgSet3Block1Idle, "gfx/blocks/Set3/block1Idle.png", kFiltered, 150},
+    {&ImgSet3Block2Idle, "gfx/blocks/Set3/block2Idle.png", kFiltered, 150},
+    {&ImgSet3Block3Idle, "gfx/blocks/Set3/block3Idle.png", kFiltered, 150},
+    {&ImgSet3Block4Idle, "gfx/blocks/Set3/block4Idle.png", kFiltered, 150},
+    {&ImgSet3Block5Idle, "gfx/blocks/Set3/block5Idle.png", kFiltered, 150},
+    {&ImgSet1Block1Special, "gfx/blocks/Set1/block1special.png", kFiltered, 29},
+    {&ImgSet1Block2Special, "gfx/blocks/Set1/block2special.png", kFiltered, 29},
+    {&ImgSet1Block3Special, "gfx/blocks/Set1/block3special.png", kFiltered, 29},
+    {&ImgSet1Block4Special, "gfx/blocks/Set1/block4special.png", kFiltered, 29},
+    {&ImgSet1Block5Special, "gfx/blocks/Set1/block5special.png", kFiltered, 29},
+    {&ImgSet2Block1Special, "gfx/blocks/Set2/block1special.png", kFiltered, 29},
+    {&ImgSet2Block2Special, "gfx/blocks/Set2/block2special.png", kFiltered, 29},
+    {&ImgSet2Block3Special, "gfx/blocks/Set2/block3special.png", kFiltered, 29},
+    {&ImgSet2Block4Special, "gfx/blocks/Set2/block4special.png", kFiltered, 29},
+    {&ImgSet2Block5Special, "gfx/blocks/Set2/block5special.png", kFiltered, 29},
+    {&ImgSet3Block1Special, "gfx/blocks/Set3/block1special.png", kFiltered, 29},
+    {&ImgSet3Block2Special, "gfx/blocks/Set3/block2special.png", kFiltered, 29},
+    {&ImgSet3Block3Special, "gfx/blocks/Set3/block3special.png", kFiltered, 29},
+    {&ImgSet3Block4Special, "gfx/blocks/Set3/block4special.png", kFiltered, 29},
+    {&ImgSet3Block5Special, "gfx/blocks/Set3/block5special.png", kFiltered, 29},
+};
+
+const PictureLoad kGlowAndFramePictures[] = {
+    {&ImgGlow1, "gfx/glow/glow1.png", kMasked, 0},
+    {&ImgGlow2, "gfx/glow/glow2.png", kMasked, 0},
+    {&ImgGlow3, "gfx/glow/glow3.png", kMasked, 0},
+    {&ImgGlow4, "gfx/glow/glow4.png", kMasked, 0},
+    {&ImgGlow5, "gfx/glow/glow5.png", kMasked, 0},
+    {&ImgGlow6, "gfx/glow/glow6.png", kMasked, 0},
+    {&ImgGlow7, "gfx/glow/glow7.png", kMasked, 0},
+    {&ImgGlow8, "gfx/glow/glow8.png", kMasked, 0},
+    {&ImgBlockExplosion, "gfx/blocks/block_explosion.png", kMasked, 0},
+    {&ImgBlockSelect, "gfx/blockselect.png", kMasked, 0},
+    {&ImgArenaFrameCurrent, "gfx/arena_frame_1.png", kFiltered, 0},
+    {&ImgArenaFrame1, "gfx/arena_frame_1.png", kFiltered, 0},
+    {&ImgArenaFrame2, "gfx/arena_frame_2.png", kFiltered, 0},
+    {&ImgArenaFrame3, "gfx/arena_frame_3.png", kFiltered, 0},
+    {&ImgArenaFrame4, "gfx/arena_frame_4.png", kFiltered, 0},
+    {&ImgArenaFrame5, "gfx/arena_frame_5.png", kFiltered, 0},
+    {&ImgArenaFrame6, "gfx/arena_frame_6.png", kFiltered, 0},
+    {&ImgArenaFrame7, "gfx/arena_frame_7.png", kFiltered, 0},
+};
+
+}  // namespace
+
+void CreateMediaPhaseA() {
+  for (int i = 0; i < 119; ++i) LevelLookTable[i] = kLevelLooks[i];
+  SetAutoCenterHandle(1);
+  LoadPictures(kPhaseAPictures);
+}
+
+void CreateMediaPhaseB() {
+  LoadPictures(kStarPictures);
+  Clear(ShapeRecordX);
+  Clear(ShapeRecordY);
+  Clear(ShapeStart);
+  Clear(ShapePointCount);
+  Clear(ShapePointX);
+  Clear(ShapePointY);
+  SparkList = new TList<TEntity>();
+  // The music decodes on worker threads behind the splashes; GameMain collects it before
+  // the first title frame.
+  for (const SoundLoad& load : kSounds) {
+    BeginLoadSound(load.sound, std::string("incbin::") + load.file, load.flags);
+  }
+  SfxChannelA = AllocateChannel();
+  SfxChannelB = AllocateChannel();
+  MusicChannelB = AllocateChannel();
+  MusicChannelA = AllocateChannel();
+  BlockChannel = AllocateChannel();
+  SpareChannel = AllocateChannel();
+  CueChannel = AllocateChannel();
+}
+
+void CreateMediaPhaseC() {
+  LoadPictures(kTrailPictures);
+  Clear(TrailPointX);
+  Clear(TrailPointY);
+  Clear(TrailCtrlX);
+  Clear(TrailCtrlY);
+  ClearStrokeTrail();
+
+  LoadPictures(kRainbowPictures);
+  RainbowList = new TList<TEntityRainbow>();
+
+  LoadPictures(kCloudPictures);
+  CloudLayerImage1 = ImgClouds01Layer01;
+  CloudLayerImage2 = ImgClouds01Layer02;
+  CloudLayerImage3 = ImgClouds01Layer03;
+
+  LoadPictures(kBgParticlePictures);
+  Clear(CloudDepth);
+  Clear(CloudSpin);
+  Clear(CloudDepthTmp);
+  Clear(CloudSpinTmp);
+  Clear(CloudImageIndex);
+  Clear(CloudImageIndexTmp);
+  Clear(BgParticleX);
+  Clear(BgParticleY);
+  Clear(BgParticleSpeed);
+
+  LoadPictures(kButtonPictures);
+
+  Clear(SearchVisited);
+  Clear(SearchPathX);
+  Clear(SearchPathY);
+  Clear(HintPathX);
+  Clear(HintPathY);
+
+  Clear(PopupX);
+  Clear(PopupY);
+  Clear(PopupValue);
+  Clear(PopupActive);
+  Clear(PopupAlpha);
+  Clear(PopupScale);
+  Clear(PopupKind);
+
+  LoadPictures(kTipPictures);
+  TipPanelTargetX = TipPanelX;
+  TipPanelTargetY = TipPanelY;
+
+  Clear(FloaterActive);
+  Clear(FloaterKind);
+  Clear(FloaterAge);
+  Clear(FloaterLife);
+  Clear(FloaterAlpha);
+  Clear(FloaterRotation);
+  Clear(FloaterScale);
+  Clear(FloaterGrow);
+  Clear(FloaterDelay);
+  Clear(FloaterGlow);
+  Clear(FloaterX);
+  Clear(FloaterY);
+
+  LevelCount = LevelsPerChapter * ChapterCount;
+  Clear(MeterGainTable);
+  Clear(SpecialIntervalTable);
+
+  LoadPictures(kRgbPictures);
+  Clear(RgbParticleX);
+  Clear(RgbParticleY);
+  Clear(RgbParticleVX);
+  Clear(RgbParticleVY);
+  Clear(RgbParticleAngle);
+  Clear(RgbParticleSpeed);
+  Clear(RgbParticleScale);
+  Clear(RgbParticleLife);
+  Clear(RgbParticleColour);
+  Clear(RgbParticleAlpha);
+  Clear(RgbParticleAlphaTarget);
+  Clear(RgbParticleActive);
+
+  LoadPictures(kGalaxyBlackPictures);
+
+  Clear(ProfileNames);
+  Clear(ProfileLevelScores);
+  Clear(ProfileLevel);
+  Clear(ProfileScore);
+  Clear(ProfileRowX);
+  Clear(ProfileRowTargetX);
+  Clear(ProfileRowScale);
+  Clear(ProfileRowTargetScale);
+
+  Clear(ChapterFadeTarget);
+  Clear(ChapterFade);
+  Clear(ChapterDelay);
+  Clear(ChapterScores);
+
+  BuildLevelTables();
+
+  Clear(TargetSize);
+  Clear(TargetColour);
+
+  LoadPictures(kTitlePictures);
+  LoadPictures(kBackgroundPictures);
+  LoadPictures(kWordPictures);
+  ImgTitleWordR = ImgTitleItWasR;
+  ImgTitleWordG = ImgTitleItWasG;
+  ImgTitleWordB = ImgTitleItWasB;
+
+  LoadPictures(kBlockPictures);
+  ImgBlockIdle1 = ImgSet1Block1Idle;
+  ImgBlockIdle2 = ImgSet1Block2Idle;
+  ImgBlockIdle3 = ImgSet1Block3Idle;
+  ImgBlockIdle4 = ImgSet1Block4Idle;
+  ImgBlockIdle5 = ImgSet1Block5Idle;
+  ImgBlockSpecial1 = ImgSet1Block1Special;
+  ImgBlockSpecial2 = ImgSet1Block2Special;
+  ImgBlockSpecial3 = ImgSet1Block3Special;
+  ImgBlockSpecial4 = ImgSet1Block4Special;
+  ImgBlockSpecial5 = ImgSet1Block5Special;
+
+  LoadPictures(kGlowAndFramePictures);
+
+  Clear(CellColour);
+  Clear(CellSpecial);
+  Clear(CellPainted);
+  Clear(GroupMask);
+  Clear(CellRemoved);
+  Clear(BurstColour);
+  Clear(FlyOffColour);
+  Clear(WaveAmp);
+  Clear(WaveHold);
+  Clear(WaveDelay);
+  Clear(WavePhase);
+  Clear(WaveDX);
+  Clear(WaveDY);
+  Clear(WaveDist);
+  Clear(ExplosionActive);
+  Clear(ExplosionDelay);
+  Clear(ExplosionAge);
+  Clear(ExplosionScale);
+  Clear(ExplosionRotation);
+  Clear(ExplosionAlpha);
+  Clear(OutlineCode);
+  Clear(OutlineX);
+  Clear(OutlineY);
+  Clear(StrokePathX);
+  Clear(StrokePathY);
+  Clear(FallOffset);
+  Clear(FallSpeed);
+  Clear(FallGravity);
+  Clear(CellAnimFrame);
+  Clear(CellAnimKind);
+  Clear(CellAnimDir);
+}
+
+void CreateWidgets() {
+  BtnWebPage = new UIButton();
+  BtnNewGame = new UIButton();
+  BtnContinue = new UIButton();
+  BtnQuit = new UIButton();
+  BtnFullScreen = new UIButton();
+  BtnSignIn = new UIButton();
+  BtnOptions = new UIButton();
+  SliderMusic = new UIButtonSlider();
+  SliderSfx = new UIButtonSlider();
+  BtnYes = new UIButton();
+  BtnNo = new UIButton();
+  BtnMenuExit = new UIButton();
+}

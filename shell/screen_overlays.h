@@ -1,0 +1,13 @@
+// What lies over every screen: the white fade, the letterbox of the full-screen mode, and
+// the switch between window and full screen.
+#pragma once
+
+extern float WhiteFadeLevel;
+
+// The W key switches between window and full screen.
+void CheckFullScreenKey();
+void LeaveFullScreen();
+void OpenWebPage();
+void UpdateWhiteFade();
+void FadeFromWhite();
+void DrawLetterbox();
