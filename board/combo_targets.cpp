@@ -1,15 +1,31 @@
 #include "board/combo_targets.h"
 
+#include "board/combo_display.h"
 #include "board/level_rules.h"
 #include "board/text_sprites.h"
+#include "fx/overlay_sprites.h"
+#include "platform/clock_random.h"
 #include "shell/media_set.h"
 
 Int Combo = 1;
 Int TargetProgress = 0;
 Int PendingSpecial = 0;
 
+namespace {
+
+constexpr Int TargetQueueLength = 10;
+
+// The size is drawn before the colour.
+void DrawTarget(Int entry) {
+  TargetSize[entry] = RandomInt(TargetSizeMin, TargetSizeMax);
+  TargetColour[entry] = RandomInt(1, ColourCount);
+}
+
+}  // namespace
+
 Int CheckComboTarget(Int areaSize, Int colour) {
   if (areaSize < TargetSize[0] || colour != TargetColour[0]) return 0;
+  OnComboTargetHit(areaSize, colour);
   TargetProgress++;
   if (TargetProgress == SpecialInterval) {
     TargetProgress = 0;
@@ -19,15 +35,27 @@ Int CheckComboTarget(Int areaSize, Int colour) {
   return 1;
 }
 
+void OnComboTargetHit(Int areaSize, Int) {
+  SpawnRainbowEffect(RandomInt(1, 6), 200, 180);
+  AdvanceComboTargets();
+  if (areaSize >= 5) SpawnFloater(1, BoardX + 185, BoardY + 170, 110, 0.002f, 0);
+  BounceCurrentTarget();
+}
+
+void InitComboTargets() {
+  for (Int entry = 0; entry < TargetQueueLength; entry++) DrawTarget(entry);
+}
+
+void AdvanceComboTargets() {
+  TargetSize[0] = TargetSize[1];
+  TargetColour[0] = TargetColour[1];
+  DrawTarget(1);
+}
+
+Int CurrentTargetColour() {
+  return TargetColour[0];
+}
+
 void QueueSpecialBlock(Int colour) {
   PendingSpecial = colour;
 }
-
-// The target queue's advance and effects, the detonation and the target displays are not
-// built yet: special blocks do not detonate and nothing is drawn.
-Int DetonateSpecialBlocks() {
-  return 0;
-}
-void DrawComboTarget(Float, Float, Int, Float, Int, Float) {}
-void DrawComboCounter(Float, Float) {}
-void AnimateComboTarget() {}

@@ -8,11 +8,13 @@ extern Int Combo;
 extern Int TargetProgress;
 extern Int PendingSpecial;
 
-// 1 when the cleared area hits the current target, else 0.
+// 1 when the cleared area hits the current target, else 0; a miss changes nothing here.
 Int CheckComboTarget(Int areaSize, Int colour);
+void OnComboTargetHit(Int areaSize, Int colour);
+// Fills the whole queue from the size range of the level's rules in force.
+void InitComboTargets();
+// The next target becomes current and a new next one is drawn.
+void AdvanceComboTargets();
+Int CurrentTargetColour();
+// The next refill places a special block of this colour; a later call replaces it.
 void QueueSpecialBlock(Int colour);
-// 80 when a removed block was special and the whole board went with it, else 0.
-Int DetonateSpecialBlocks();
-void DrawComboTarget(Float x, Float y, Int showSize, Float scale, Int index, Float alpha);
-void DrawComboCounter(Float x, Float y);
-void AnimateComboTarget();

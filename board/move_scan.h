@@ -1,9 +1,20 @@
-// The search for a move still possible on the board, spread over frames, and the hint hand
-// that shows one when the player waits.
+// The search for a move still possible on the board: one start cell per playing frame, all
+// 80 in a scan, keeping the best start found; a scan that finds none ends the level's play.
 #pragma once
 
 #include "board/board_grids.h"
 
-void ResetMoveScan();
+extern Int MoveScanX;
+extern Int MoveScanY;
+extern Int MoveScanDone;
+extern Int BestMoveLength;
+extern Int BestMoveX;
+extern Int BestMoveY;
+extern Int BestTargetMoveLength;
+extern Int HintDelay;
+extern Int NoMovesFlag;
+
+// Once per playing frame.
 void UpdateMoveScan();
-void UpdateHintHand(Int x, Int y);
+void ResetMoveScan();
+Int HasNoMoves();

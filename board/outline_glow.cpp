@@ -4,6 +4,11 @@ Int OutlineGlowMode = 0;
 Int OutlineGlowVisible = 0;
 Int OutlineGlowDelay = 0;
 
+void ResetOutlineGlow() {
+  OutlineGlowVisible = 0;
+  OutlineGlowMode = 0;
+}
+
 void ShowOutlineGlow() {
   OutlineGlowMode = 1;
   OutlineGlowVisible = 1;

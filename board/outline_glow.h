@@ -8,6 +8,8 @@ extern Int OutlineGlowMode;
 extern Int OutlineGlowVisible;
 extern Int OutlineGlowDelay;
 
+// Hidden, at every level start.
+void ResetOutlineGlow();
 void ShowOutlineGlow();
 void HideOutlineGlow();
 void UpdateOutlineGlow();

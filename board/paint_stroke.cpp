@@ -15,6 +15,7 @@
 #include "board/ring_meter.h"
 #include "board/ripple.h"
 #include "board/score.h"
+#include "board/special_blocks.h"
 #include "board/text_sprites.h"
 #include "fx/overlay_sprites.h"
 #include "fx/sound_effects.h"

@@ -3,3 +3,6 @@
 // The clouds and motes are not built yet: the background shows alone.
 void DrawCloudLayers(float) {}
 void DrawBackgroundParticles() {}
+void InitCloudLayers() {}
+void InitBackgroundParticles() {}
+void SelectCloudSet(int) {}

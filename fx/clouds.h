@@ -4,3 +4,8 @@
 // Draws the layers for the horizon baseY and moves them on one frame.
 void DrawCloudLayers(float baseY);
 void DrawBackgroundParticles();
+// A fresh start of the layers and the motes, at every level start.
+void InitCloudLayers();
+void InitBackgroundParticles();
+// Sets 1 to 4 make their three pictures current; any other value keeps the current ones.
+void SelectCloudSet(int set);

@@ -13,3 +13,5 @@ void PlayGameMusic() {
 // The cross-fade is not built yet: the game music plays on unchanged.
 void UpdateMusicFade() {}
 void FadeOutGameMusic() {}
+void FadeToLevelClearMusic() {}
+void FadeToGameMusic() {}

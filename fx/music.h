@@ -11,3 +11,6 @@ void PlayGameMusic();
 void UpdateMusicFade();
 // Fades the game music out.
 void FadeOutGameMusic();
+// The level-clear track fades in over the game music, and back.
+void FadeToLevelClearMusic();
+void FadeToGameMusic();

@@ -24,3 +24,8 @@ String GetProfileName() {
   if (slot > ProfileCount - 1) slot = ProfileCount - 1;
   return ProfileNames[slot];
 }
+
+void SetProfileProgress(int32_t level, double score) {
+  ProfileLevel[ProfileIndex] = level;
+  ProfileScore[ProfileIndex] = score;
+}

@@ -13,3 +13,5 @@ extern int32_t ProfileIndex;
 void ResetProfiles();
 // The signed-in profile's name.
 String GetProfileName();
+// The signed-in profile's saved level and total.
+void SetProfileProgress(int32_t level, double score);

@@ -4,5 +4,6 @@
 void LoadHighScore() {}
 void LoadProfiles() {}
 
-// The high-score file is not written yet.
+// The high-score and profiles files are not written yet.
 void SaveHighScore(int64_t) {}
+void SaveProfiles() {}

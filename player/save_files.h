@@ -8,3 +8,5 @@ void LoadHighScore();
 void LoadProfiles();
 // Writes the high-score file.
 void SaveHighScore(int64_t score);
+// Writes the profiles file.
+void SaveProfiles();

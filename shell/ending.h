@@ -7,5 +7,8 @@
 
 extern int32_t EndingActive;
 
+// Starts the ending after the last level; the game screen is in its state 9 from then on.
 void StartEnding(const String& name, int64_t score, int32_t newHigh);
+// The ending is no longer drawn.
+void ResetEnding();
 void UpdateEnding();

@@ -2,24 +2,35 @@
 
 #include "board/block_look.h"
 #include "board/board_grids.h"
+#include "board/combo_display.h"
 #include "board/combo_targets.h"
 #include "board/gravity.h"
 #include "board/level_files.h"
 #include "board/level_intro.h"
 #include "board/level_rules.h"
 #include "board/move_scan.h"
+#include "board/outline_glow.h"
 #include "board/paint_stroke.h"
 #include "board/popups.h"
 #include "board/ring_meter.h"
 #include "board/row_sweep.h"
-#include "board/score.h"
 #include "board/screen_fx.h"
+#include "board/text_sprites.h"
+#include "fx/clouds.h"
+#include "fx/music.h"
 #include "fx/sound_effects.h"
 #include "fx/ui_button.h"
+#include "platform/input.h"
+#include "player/profiles.h"
+#include "player/save_files.h"
+#include "shell/chapter_summary.h"
+#include "shell/ending.h"
 #include "shell/game_screen.h"
+#include "shell/level_results.h"
 #include "shell/level_stats.h"
 #include "shell/media_set.h"
 #include "shell/mouse_input.h"
+#include "shell/screen_overlays.h"
 
 Int GameState = 0;
 Int CurrentLevel = 1;
@@ -46,55 +57,159 @@ void PlaceDialogButtons() {
   BtnMenuExit->SetButtonType(12);
 }
 
-}  // namespace
-
-// The board's side of a level start. The ending, the combo targets' queue, the outline
-// glow, the clouds and the save point are not reset here yet.
-void StartLevel() {
-  PlayfieldMode = 1;
-  ResetMouseInput();
-  LevelScore = 0;
-  RowSweepDelay = 180;
-  Combo = 1;
-  TargetProgress = 0;
-  SelectBlockSet(CurrentLevel);
-  StartScreenFx(1);
-  NewBoard();
-  ClearPainted();
-  ResetFallState();
-  LoadLevelRules(CurrentLevel);
-  ClearSpecialFlags();
+void PutMeterAndStrokeToRest() {
+  MeterFull = 0;
+  MeterOverlayAlpha = 0.0f;
   FallDelay = 0;
   PaintActive = 0;
   PaintColour = 0;
   PaintAreaSize = 0;
   MeterTarget = 0;
-  MeterDisplay = 0;
-  ResetLevelStats();
-  ApplyLevelLook(CurrentLevel);
-  ResetAreaNumber();
-  ResetMoveScan();
-  if (CurrentLevel == 1) ScheduleCueSound(101, 90);
-  HintsEnabled = CurrentLevel == 1 ? 1 : 0;
-  TutorialActive = CurrentLevel == 1 ? 1 : 0;
-  LoadLevelFile(CurrentLevel);
-  PlaceDialogButtons();
-  StartLevelIntro(CurrentLevel);
+  MeterValue = 0;
+  MeterDisplay = 0.0f;
+  MeterDelay = 0;
 }
 
-// The cloud set of the level is not chosen yet.
+// Every level start stores where the run stands, so Continue and a saved exit resume at the
+// start of this level with the total it started with.
+void SaveLevelStart() {
+  SetProfileProgress(CurrentLevel, static_cast<double>(Score));
+  SaveProfiles();
+  CheckHighScore(Score);
+  SaveHighScore(HighScore);
+}
+
+// After the summary of the last chapter: the last bonus joins the total before it is judged.
+void EndRun() {
+  AddLevelBonusToTotal();
+  const Int newHigh = CheckHighScore(Score);
+  if (newHigh == 1) SaveHighScore(HighScore);
+  SetProfileProgress(LastLevel, static_cast<double>(Score));
+  SaveProfiles();
+  StartEnding(GetProfileName(), Score, newHigh);
+}
+
+}  // namespace
+
+void ResetProgress() {
+  CurrentLevel = 1;
+  Score = 0;
+  DisplayedScore = 0;
+}
+
+void StartLevel() {
+  // Only a damaged profile can hold a level outside the game's range.
+  if (CurrentLevel < 1) CurrentLevel = 1;
+  if (CurrentLevel > LastLevel) CurrentLevel = LastLevel;
+  const Int level = CurrentLevel;
+  ResetEnding();
+  PlayfieldMode = 1;
+  ResetMouseInput();
+  LevelScore = 0;
+  RowSweepDelay = 180;
+  FadeFromWhite();
+  ResetComboCounter();
+  Combo = 1;
+  TargetProgress = 0;
+  ResetOutlineGlow();
+  SelectBlockSet(level);
+  StartScreenFx(1);
+  NewBoard();
+  ClearPainted();
+  ResetFallState();
+  // The first targets come from this level's own size range.
+  LoadLevelRules(level);
+  InitComboTargets();
+  ClearSpecialFlags();
+  PutMeterAndStrokeToRest();
+  ResetLevelStats();
+  InitCloudLayers();
+  InitBackgroundParticles();
+  ApplyLevelLook(level);
+  ResetAreaNumber();
+  ResetMoveScan();
+  if (level == 1) ScheduleCueSound(101, 90);
+  HintsEnabled = level == 1 ? 1 : 0;
+  TutorialActive = level == 1 ? 1 : 0;
+  LoadLevelFile(level);
+  SaveLevelStart();
+  PlaceDialogButtons();
+  StartLevelIntro(level);
+}
+
+void GoToNextLevel() {
+  AddLevelBonusToTotal();
+  CurrentLevel++;
+  ClearMouseState();
+  StartLevel();
+  FadeToGameMusic();
+  GameState = 2;
+}
+
+void RestartLevel() {
+  Score = 0;
+  DisplayedScore = 0;
+  ClearMouseState();
+  StartLevel();
+  GameState = 2;
+}
+
 void ApplyLevelLook(Int level) {
   BackgroundIndex = LevelLookTable[2 * (level - 1)];
   SelectArenaFrame(LevelLookTable[2 * (level - 1) + 1]);
-  if (level == 55) BackgroundIndex = 55;
+  if (level == LastLevel) BackgroundIndex = 55;
+  SelectCloudSet(BackgroundIndex);
 }
 
-// Winning a level, the bonus phase, the results, the chapter summary and the no-more-moves
-// end are not built yet: a level is played on without an end.
-void OnMeterFull() {}
-void EnterNoMoreMoves() {}
-void UpdateSpecialBonus() {}
-void UpdateBonusPhase() {}
-void UpdateResultsClick() {}
-void UpdateChapterSummaryClick() {}
-void UpdateNoMoreMoves() {}
+void OnLevelCleared() {
+  StartScreenFx(2);
+  ShowClearedTexts(3);
+  ScheduleCueSound(1, 30);
+  GameState = 3;
+  LevelClearedTimer = 0;
+  BeginLevelResults();
+}
+
+void ShowClearedTexts(Int count) {
+  for (Int i = 0; i < count; i++) SpawnFloater(4, 400, BoardY + 170, 160, 0.009f, 35 * i);
+}
+
+// Every press is taken, so one made too early, or during the bonus, is lost.
+void UpdateResultsClick() {
+  if (TakeMouseHits(1) == 0 || LevelClearedTimer <= 100) return;
+  if (IsMultipleOf(CurrentLevel, LevelsPerChapter) == 1) {
+    GameState = 7;
+    InitChapterFade();
+    LoadChapterScores(ProfileIndex, CurrentLevel - 4);
+  } else {
+    GoToNextLevel();
+  }
+}
+
+void UpdateChapterSummaryClick() {
+  if (TakeMouseHits(1) == 0) return;
+  if (CurrentLevel == LastLevel) {
+    EndRun();
+  } else {
+    GoToNextLevel();
+  }
+}
+
+Int CheckHighScore(Long score) {
+  if (score < HighScore) return 0;
+  HighScore = score;
+  return 1;
+}
+
+void OnLevelFailed() {
+  GameState = 4;
+  SpawnFloater(5, BoardX + 200, BoardY + 170, 300, 0.002f, 0);
+}
+
+void SetGameStateOne() {
+  GameState = 1;
+}
+
+void SetGameStatePlay() {
+  GameState = 2;
+}

@@ -1,5 +1,6 @@
-// The level flow of the game screen: its states, the start of each level, and the steps
-// that move the game from playing through the bonus and results to the next level.
+// The level flow of the game screen: its states, the start of a run and of each level, the
+// way from a cleared level through the results and the chapter summary to the next level,
+// and the high score.
 #pragma once
 
 #include <cstdint>
@@ -8,20 +9,35 @@
 
 using Int = int32_t;
 
-// 2 playing, 5 special-block bonus, 3 results, 7 chapter summary, 8 no more moves, 9 ending.
+// 2 playing, 5 special-block bonus, 3 results, 7 chapter summary, 8 no more moves, 9 ending;
+// 1 and 4 are never entered.
 extern Int GameState;
 extern Int CurrentLevel;
+// The hint hand and the tutorial: both on for the first level only.
 extern Int HintsEnabled;
 extern Int TutorialActive;
+// The level's background: 1..5, or 55 on the last level.
 extern Int BackgroundIndex;
 
+constexpr Int LastLevel = 55;
+
+// A new run: level 1 with a total of 0.
+void ResetProgress();
+// Prepares and starts CurrentLevel (kept within 1..55); the state is left as it is.
 void StartLevel();
+void GoToNextLevel();
+// The same level again with a total of 0.
+void RestartLevel();
+// Background, arena frame and cloud set of a level 1..55.
 void ApplyLevelLook(Int level);
-void OnMeterFull();
-void EnterNoMoreMoves();
-void UpdateSpecialBonus();
-void UpdateBonusPhase();
-// The click tests of the results screen and of the chapter summary.
+// The won level's board fades out and the results begin.
+void OnLevelCleared();
+void ShowClearedTexts(Int count);
+// The click tests that leave the results screen and the chapter summary.
 void UpdateResultsClick();
 void UpdateChapterSummaryClick();
-void UpdateNoMoreMoves();
+// 1, and the score becomes the high score, when it reaches it; a tie counts as new.
+Int CheckHighScore(Long score);
+void OnLevelFailed();
+void SetGameStateOne();
+void SetGameStatePlay();

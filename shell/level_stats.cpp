@@ -27,6 +27,3 @@ void RecordLongestCombo(Int combo) {
 void RecordLargestScore(Int points) {
   if (points > StatLargestScore) StatLargestScore = points;
 }
-
-// The results screen is not built yet.
-void UpdateResultsFireworks() {}

@@ -16,4 +16,3 @@ void RecordLargestArea(Int size);
 void AddBlocksExploded(Int count);
 void RecordLongestCombo(Int combo);
 void RecordLargestScore(Int points);
-void UpdateResultsFireworks();

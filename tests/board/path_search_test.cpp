@@ -1,0 +1,98 @@
+#include "board/path_search.h"
+
+#include "board_fixture.h"
+
+namespace {
+
+class PathSearchTest : public BoardTest {};
+
+using Walk = std::vector<std::pair<Int, Int>>;
+
+Walk HintPath() {
+  Walk path;
+  for (Int i = 1; i <= HintPathLength; i++) path.push_back({HintPathX[i], HintPathY[i]});
+  return path;
+}
+
+struct WalkCase {
+  const char* name;
+  std::vector<std::string> shape;
+  Cell start;
+  // Empty: no walk through the whole area from this start.
+  Walk walk;
+};
+
+class PathSearchWalks : public PathSearchTest, public ::testing::WithParamInterface<WalkCase> {};
+
+TEST_P(PathSearchWalks, FindsTheFirstWalkInUpRightDownLeftOrder) {
+  const WalkCase& c = GetParam();
+  DrawShape(0, 0, c.shape, 4);
+  HintPathLength = 0;
+  FindGroupPath(c.start.x, c.start.y);
+  EXPECT_EQ(SearchFound, c.walk.empty() ? 0 : 1);
+  if (!c.walk.empty()) {
+    EXPECT_EQ(HintPath(), c.walk);
+    EXPECT_EQ(SearchLength, static_cast<Int>(c.walk.size()));
+  } else {
+    // A failed search unwinds back to its start cell.
+    EXPECT_EQ(SearchLength, 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, PathSearchWalks,
+    ::testing::Values(
+        WalkCase{"SquareFromTopLeft", {"##", "##"}, {0, 0}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
+        WalkCase{"SquareFromBottomRight", {"##", "##"}, {1, 1}, {{1, 1}, {1, 0}, {0, 0}, {0, 1}}},
+        WalkCase{"LFromItsTop", {"#.", "##"}, {0, 0}, {{0, 0}, {0, 1}, {1, 1}}},
+        WalkCase{"LFromItsFoot", {"#.", "##"}, {1, 1}, {{1, 1}, {0, 1}, {0, 0}}},
+        WalkCase{"LFromItsCorner", {"#.", "##"}, {0, 1}, {}},
+        WalkCase{"TFromItsTop", {".#.", "###"}, {1, 0}, {}},
+        WalkCase{"TFromItsLeft", {".#.", "###"}, {0, 1}, {}},
+        WalkCase{"TFromItsMiddle", {".#.", "###"}, {1, 1}, {}},
+        WalkCase{"TFromItsRight", {".#.", "###"}, {2, 1}, {}},
+        WalkCase{"LoneBlock", {"#"}, {0, 0}, {}}),
+    [](const ::testing::TestParamInfo<WalkCase>& info) { return info.param.name; });
+
+TEST_F(PathSearchTest, SquareWalkTakesFourSteps) {
+  DrawShape(0, 0, {"##", "##"}, 4);
+  FindGroupPath(0, 0);
+  EXPECT_EQ(SearchSteps, 4);
+  EXPECT_EQ(SearchAborted, 0);
+}
+
+// The step that goes over the budget still counts a walk it completes itself, but tries no
+// neighbour after it.
+struct BudgetCase {
+  const char* name;
+  Int target;
+  Int found;
+};
+
+class PathSearchBudget : public PathSearchTest, public ::testing::WithParamInterface<BudgetCase> {};
+
+TEST_P(PathSearchBudget, LastStepOfTheBudget) {
+  DrawShape(0, 0, {"###"}, 4);
+  SearchTarget = GetParam().target;
+  SearchColour = 4;
+  ClearSearchVisited();
+  SearchFound = 0;
+  SearchAborted = 0;
+  SearchLength = 0;
+  PushSearchCell(0, 0);
+  SearchVisited[0][0] = 1;
+  SearchSteps = SearchStepBudget;
+  PathSearchStep(1, 0);
+  EXPECT_EQ(SearchSteps, SearchStepBudget + 1);
+  EXPECT_EQ(SearchAborted, 1);
+  EXPECT_EQ(SearchFound, GetParam().found);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, PathSearchBudget,
+                         ::testing::Values(BudgetCase{"WalkCompletedByThatStep", 2, 1},
+                                           BudgetCase{"NoFurtherNeighbourTried", 3, 0}),
+                         [](const ::testing::TestParamInfo<BudgetCase>& info) {
+                           return info.param.name;
+                         });
+
+}  // namespace
