@@ -34,10 +34,11 @@ void UpdateFlyOff() {
   FlyOffFrames++;
   FlyOffPhase = FlyOffPhase + 14.0f;
   FlyOffAmplitude = FlyOffAmplitude * 0.96f;
-  FlyOffX = static_cast<Int>(static_cast<Float>(SinDegrees(FlyOffPhase)) * FlyOffAmplitude);
+  FlyOffX = static_cast<Int>(SinDegrees(FlyOffPhase) * FlyOffAmplitude);
   if (FlyOffFrames > 10) {
     if (FlyOffRiseSpeed < 5.0f) FlyOffRiseSpeed = FlyOffRiseSpeed + 0.1f;
-    FlyOffY = static_cast<Int>(static_cast<Float>(FlyOffY) - FlyOffRiseSpeed);
+    // Exact difference, then truncation: a float sum would round -35.9999993 to -36.
+    FlyOffY = static_cast<Int>(static_cast<double>(FlyOffY) - static_cast<double>(FlyOffRiseSpeed));
   }
   if (FlyOffFrames > 220) FlyOffActive = 0;
 }

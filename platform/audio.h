@@ -17,4 +17,5 @@ void PlaySound(TSound* sound, TChannel* channel);
 void SetChannelVolume(TChannel* channel, float volume);
 void PauseChannel(TChannel* channel);
 void ResumeChannel(TChannel* channel);
+// 1 while a sound plays on the channel (not while it is paused), else 0.
 int ChannelPlaying(const TChannel* channel);

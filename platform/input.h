@@ -19,7 +19,8 @@ enum VirtualKey {
 
 // Presses of one key since the last call for that key.
 int TakeKeyHits(int key);
-// The next typed character (a UTF-16 unit), 0 when the queue is empty.
+// The next typed character (a UTF-16 unit), 0 when the queue is empty. Enter, Backspace,
+// Tab and Escape type 13, 8, 9 and 27, repeating while held.
 int TakeChar();
 // Forgets key states and pending key hits and empties the typed-character queue.
 void ClearKeyboardState();

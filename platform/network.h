@@ -14,4 +14,5 @@ uint32_t ResolveHostIp(const std::string& host, int flags);
 int ConnectSocket(TSocket* socket, uint32_t ip, int port);
 // A stream over the socket; with autoClose 1, closing the stream closes the socket.
 TStream* CreateSocketStream(TSocket* socket, int autoClose);
+// The socket object stays valid after closing; closing it again does nothing.
 void CloseSocket(TSocket* socket);

@@ -14,3 +14,8 @@ struct DecodedSound {
 
 // False when the bytes are not a readable Ogg Vorbis stream.
 bool DecodeOgg(const void* data, size_t size, DecodedSound* sound);
+
+struct TSound;
+// Converts the PCM to what the device plays and hands it to the mixer as the sound's chunk.
+// Needs the open audio device; call it on the program thread.
+bool QueueDecoded(const DecodedSound& decoded, TSound* sound);

@@ -14,6 +14,8 @@ bool IsOgg(const std::vector<uint8_t>& bytes) {
   return bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0;
 }
 
+}  // namespace
+
 // Converts 16-bit PCM to what the device plays and hands it to the mixer as it stands.
 bool QueueDecoded(const DecodedSound& decoded, TSound* sound) {
   SDL_AudioCVT convert;
@@ -36,6 +38,8 @@ bool QueueDecoded(const DecodedSound& decoded, TSound* sound) {
       Mix_QuickLoad_RAW(sound->samples.data(), static_cast<Uint32>(sound->samples.size()));
   return sound->chunk != nullptr;
 }
+
+namespace {
 
 // Without a device nothing is played, but the file must still be a sound we could play.
 bool CheckWav(const std::vector<uint8_t>& bytes) {

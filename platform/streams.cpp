@@ -154,8 +154,9 @@ std::string ReadLine(TStream* stream) {
 
 void WriteLine(TStream* stream, const std::string& text) {
   if (!stream) return;
-  stream->Write(text.data(), static_cast<int>(text.size()));
-  stream->Write("\r\n", 2);
+  // One write, so a socket sends the line in one piece.
+  std::string line = text + "\r\n";
+  stream->Write(line.data(), static_cast<int>(line.size()));
 }
 
 int ReadBytes(TStream* stream, void* buffer, int size) {

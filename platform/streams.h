@@ -26,7 +26,8 @@ void WriteInt(TStream* stream, int32_t value);
 void WriteLong(TStream* stream, int64_t value);
 void WriteDouble(TStream* stream, double value);
 void WriteByte(TStream* stream, uint8_t value);
-// The bytes up to a line feed (consumed), a zero byte or the end; carriage returns dropped.
+// The bytes up to a line feed or a zero byte (either consumed) or the end; carriage
+// returns dropped. Never a read error.
 std::string ReadLine(TStream* stream);
 // The bytes of the text, then CR LF.
 void WriteLine(TStream* stream, const std::string& text);

@@ -22,8 +22,15 @@ std::vector<testmode::DrawRecord> drawLog;
 std::vector<uint32_t> lastFrame(static_cast<size_t>(kViewWidth) * kViewHeight, 0);
 std::vector<std::string> openedUrls;
 
-std::mutex audioMutex;
-std::vector<int16_t> capturedAudio;
+// The audio thread may still mix while the process exits, so this is never destroyed.
+struct AudioCapture {
+  std::mutex mutex;
+  std::vector<int16_t> samples;
+};
+AudioCapture& Capture() {
+  static auto* capture = new AudioCapture();
+  return *capture;
+}
 
 }  // namespace
 
@@ -56,8 +63,8 @@ void RecordOpenedUrl(const std::string& url) {
 
 void CaptureAudio(const void* samples, int bytes) {
   const auto* values = static_cast<const int16_t*>(samples);
-  std::lock_guard<std::mutex> lock(audioMutex);
-  capturedAudio.insert(capturedAudio.end(), values, values + bytes / 2);
+  std::lock_guard<std::mutex> lock(Capture().mutex);
+  Capture().samples.insert(Capture().samples.end(), values, values + bytes / 2);
 }
 
 namespace testmode {
@@ -175,13 +182,13 @@ bool SaveFramePng(const std::string& path) {
 }
 
 std::vector<int16_t> CapturedAudio() {
-  std::lock_guard<std::mutex> lock(audioMutex);
-  return capturedAudio;
+  std::lock_guard<std::mutex> lock(Capture().mutex);
+  return Capture().samples;
 }
 
 void ClearCapturedAudio() {
-  std::lock_guard<std::mutex> lock(audioMutex);
-  capturedAudio.clear();
+  std::lock_guard<std::mutex> lock(Capture().mutex);
+  Capture().samples.clear();
 }
 
 int AudioRate() {

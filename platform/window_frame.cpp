@@ -46,14 +46,15 @@ void ShowView() {
   SDL_SetRenderTarget(renderer, view);
 }
 
-// Some drivers accept vsync and then return at once, and a display may refresh faster
-// than 60 Hz: time a few presents to see whether the vertical blank gives 60 frames.
+// Some drivers accept vsync and then return at once, and a display may refresh at another
+// rate than 60 Hz: time a few presents to see whether the vertical blank gives 60 frames.
 bool VsyncGivesSixtyHertz() {
-  constexpr int kProbeFrames = 6;
+  constexpr int kProbeFrames = 8;
+  ShowView();  // the first present may wait for the window to appear
   double start = NowMs();
   for (int i = 0; i < kProbeFrames; ++i) ShowView();
   double perFrame = (NowMs() - start) / kProbeFrames;
-  return perFrame > kFrameMs * 0.8 && perFrame < kFrameMs * 1.25;
+  return perFrame > kFrameMs * 0.975 && perFrame < kFrameMs * 1.025;
 }
 
 void PaceByTimer() {

@@ -7,6 +7,7 @@
 #include "fx/png_font.h"
 #include "platform/embedded_files.h"
 #include "platform/graphics.h"
+#include "platform/sound_preload.h"
 #include "platform/system.h"
 #include "player/profiles.h"
 #include "player/save_files.h"
@@ -96,6 +97,7 @@ void GameMain() {
   ResetProfiles();
   HideMousePointer();
   SplashFade(2, 200);
+  FinishSoundLoads();
   LoadHighScore();
   LoadProfiles();
 

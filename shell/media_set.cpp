@@ -11,6 +11,7 @@
 #include "platform/audio.h"
 #include "platform/graphics.h"
 #include "platform/images.h"
+#include "platform/sound_preload.h"
 #include "shell/tutorial_tips.h"
 
 TImage* ImgTitleEarth = nullptr;
@@ -611,8 +612,10 @@ void CreateMediaPhaseB() {
   Clear(ShapePointX);
   Clear(ShapePointY);
   SparkList = new TList<TEntity>();
+  // The music decodes on worker threads behind the splashes; GameMain collects it before
+  // the first title frame.
   for (const SoundLoad& load : kSounds) {
-    *load.sound = LoadSound(std::string("incbin::") + load.file, load.flags);
+    BeginLoadSound(load.sound, std::string("incbin::") + load.file, load.flags);
   }
   SfxChannelA = AllocateChannel();
   SfxChannelB = AllocateChannel();

@@ -1,3 +1,23 @@
 #include "generators.h"
+#include "music_render.h"
+#include "music_tracks.h"
+#include "ogg_vorbis_file.h"
 
-void GenerateMusic(MediaWriter&) {}
+namespace {
+
+constexpr Float kQuality = 0.25f;
+constexpr Int kFirstSerial = 0x56520001;
+
+}  // namespace
+
+void GenerateMusic(MediaWriter& out) {
+  out.Write("Music/Virel_InGame_01.ogg",
+            EncodeOggVorbis(RenderLoop(Compose(InGamePlan())), kQuality, kFirstSerial));
+  out.Write("Music/vireltitle.ogg",
+            EncodeOggVorbis(RenderLoop(Compose(TitlePlan())), kQuality, kFirstSerial + 1));
+  out.Write("Music/LevelClear.ogg",
+            EncodeOggVorbis(RenderLoop(Compose(LevelClearPlan())), kQuality, kFirstSerial + 2));
+  // The ending plays once: twelve bars and the last chord ringing out to 50.5 seconds.
+  out.Write("Music/Virel_Teaser.ogg", EncodeOggVorbis(RenderOnce(Compose(EndingPlan()), 50.5, 3.0),
+                                                      kQuality, kFirstSerial + 3));
+}

@@ -121,9 +121,10 @@ TEST_F(GravityTest, LandingMovesFourPixelsAndFlashes) {
   EXPECT_EQ(CellAnimFrame[1][1], 30);
 }
 
+// 35 single-precision additions of 0.2 stay below 7, so a 36th one is made.
 TEST_F(GravityTest, SpeedSettlesAtSevenPointTwo) {
   for (Int frame = 0; frame < 100; frame++) UpdateFalling();
-  EXPECT_FLOAT_EQ(FallSpeed[0][0], 7.2f);
+  EXPECT_NEAR(FallSpeed[0][0], 7.2f, 1e-5);
 }
 
 TEST_F(GravityTest, DelayHoldsFallingBlocksThenCountsDown) {
@@ -154,13 +155,15 @@ TEST(FlyOff, OffsetsFollowTheShakeAndTheRise) {
       UpdateFlyOff();
       frame++;
     }
-    if (c.frame <= 10) EXPECT_EQ(FlyOffX, c.x) << "frame " << c.frame;
+    if (c.frame <= 10) {
+      EXPECT_EQ(FlyOffX, c.x) << "frame " << c.frame;
+    }
     EXPECT_EQ(FlyOffY, c.y) << "frame " << c.frame;
     EXPECT_EQ(FlyOffActive, 1);
   }
   UpdateFlyOff();
   EXPECT_EQ(FlyOffActive, 0);
-  EXPECT_FLOAT_EQ(FlyOffRiseSpeed, 5.1f);
+  EXPECT_NEAR(FlyOffRiseSpeed, 5.1f, 1e-5);
 }
 
 }  // namespace

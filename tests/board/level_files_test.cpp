@@ -76,8 +76,8 @@ TEST_F(LevelFilesTest, RecordsRunRowByRowWithColourThenFlag) {
   values[2 * (8 * 3 + 6) + 1] = 1;  // its special flag
   values[2 * 79] = 9;               // cell (7, 9), stored as read
   static const std::vector<unsigned char> bytes = LevelBytes(values);
-  AddEmbeddedFile("Levels/level9.vrl", bytes.data(), bytes.size());
-  LoadLevelFile(9);
+  AddEmbeddedFile("Levels/level60.vrl", bytes.data(), bytes.size());
+  LoadLevelFile(60);
   EXPECT_EQ(CellColour[6][3], 4);
   EXPECT_EQ(CellSpecial[6][3], 1);
   EXPECT_EQ(CellColour[7][9], 9);
@@ -93,8 +93,8 @@ TEST_F(LevelFilesTest, MissingFileLeavesTheBoard) {
 TEST_F(LevelFilesTest, ShortFileStoresWhatItHoldsThenRaisesTheStreamError) {
   std::vector<int32_t> values(20, 5);  // ten records: row 0 and two cells of row 1
   static const std::vector<unsigned char> bytes = LevelBytes(values);
-  AddEmbeddedFile("Levels/level8.vrl", bytes.data(), bytes.size());
-  EXPECT_EQ(testmode::RunProgram([] { LoadLevelFile(8); }), 1);
+  AddEmbeddedFile("Levels/level61.vrl", bytes.data(), bytes.size());
+  EXPECT_EQ(testmode::RunProgram([] { LoadLevelFile(61); }), 1);
   EXPECT_EQ(CellColour[7][0], 5);
   EXPECT_EQ(CellColour[1][1], 5);
   EXPECT_EQ(CellColour[2][1], 1 + (2 + 2) % 3);

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -86,6 +87,11 @@ TEST(Window, EndProgramUnwindsToTheTestWithItsStatus) {
   StartTestPlatform();
   EXPECT_EQ(testmode::RunProgram([] { EndProgram(3); }), 3);
   EXPECT_EQ(testmode::RunProgram([] {}), 0);
+}
+
+TEST(WindowDeathTest, NoDisplayEndsTheProgramWithOneClearLine) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "no-such-display");
+  EXPECT_EXIT(InitPlatformModules(), testing::ExitedWithCode(1), "Virel cannot open a display");
 }
 
 }  // namespace

@@ -1,0 +1,10 @@
+// Music as files: a stereo mix encoded as Ogg Vorbis. The stream's serial number is fixed
+// and nothing depends on the clock, so the same mix always gives the same bytes.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "stereo_buffer.h"
+
+std::vector<uint8_t> EncodeOggVorbis(const StereoBuffer& buffer, Float quality, Int serial);

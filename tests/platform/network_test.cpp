@@ -1,0 +1,102 @@
+#include "platform/network.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/streams.h"
+
+namespace {
+
+// A loopback listener on a free port; the peer side of each test.
+class Listener {
+ public:
+  Listener() {
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    listen(fd_, 4);
+    socklen_t length = sizeof address;
+    getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
+    port_ = ntohs(address.sin_port);
+  }
+  ~Listener() { close(fd_); }
+  int port() const { return port_; }
+  int Accept() { return accept(fd_, nullptr, nullptr); }
+
+ private:
+  int fd_;
+  int port_;
+};
+
+constexpr uint32_t kLoopback = 0x7F000001;
+
+TEST(Network, LocalhostResolvesToItsFirstIpv4Address) {
+  EXPECT_EQ(ResolveHostIp("localhost", 0), kLoopback);
+  EXPECT_EQ(ResolveHostIp("127.0.0.1", 0), kLoopback);
+  EXPECT_EQ(ResolveHostIp("no-such-host.invalid", 0), 0u);
+}
+
+TEST(Network, LinesGoBothWaysAndTheStreamClosesTheSocket) {
+  Listener listener;
+  std::string received;
+  std::thread peer([&] {
+    int client = listener.Accept();
+    char buffer[64];
+    ssize_t count;
+    while (received.find("\r\n") == std::string::npos &&
+           (count = recv(client, buffer, sizeof buffer, 0)) > 0) {
+      received.append(buffer, count);
+    }
+    const char reply[] = "HTTP/1.0 200 OK\r\n\r\nnews";
+    send(client, reply, sizeof reply - 1, 0);
+    close(client);
+  });
+  TSocket* socket = CreateTCPSocket();
+  ASSERT_EQ(ConnectSocket(socket, kLoopback, listener.port()), 1);
+  TStream* stream = CreateSocketStream(socket, 1);
+  WriteLine(stream, "GET /news.txt HTTP/1.0\n");
+  std::vector<std::string> lines;
+  while (!StreamEof(stream)) lines.push_back(ReadLine(stream));
+  peer.join();
+  EXPECT_EQ(received, "GET /news.txt HTTP/1.0\n\r\n");
+  EXPECT_EQ(lines, (std::vector<std::string>{"HTTP/1.0 200 OK", "", "news"}));
+  CloseStream(stream);
+  CloseSocket(socket);  // already closed with the stream: does nothing
+}
+
+TEST(Network, RefusedConnectionFails) {
+  int port;
+  {
+    Listener closed;
+    port = closed.port();
+  }
+  TSocket* socket = CreateTCPSocket();
+  EXPECT_EQ(ConnectSocket(socket, kLoopback, port), 0);
+  EXPECT_EQ(ConnectSocket(socket, 0, 80), 0);
+  CloseSocket(socket);
+}
+
+TEST(Network, ReadingFromAPeerThatNeverAnswersTimesOut) {
+  Listener listener;
+  TSocket* socket = CreateTCPSocket();
+  ASSERT_EQ(ConnectSocket(socket, kLoopback, listener.port()), 1);
+  int peer = listener.Accept();
+  TStream* stream = CreateSocketStream(socket, 1);
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(ReadLine(stream), "");
+  EXPECT_EQ(StreamEof(stream), 1);
+  auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_LT(waited, std::chrono::seconds(15));
+  CloseStream(stream);
+  close(peer);
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include "platform/streams.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "platform/embedded_files.h"
+#include "platform/test_mode.h"
+
+namespace {
+
+std::string TempPath(const char* name) {
+  return testing::TempDir() + name;
+}
+
+TEST(EmbeddedFiles, LookupIsExactAndTheFirstRegistrationStays) {
+  static const char first[] = "first";
+  static const char second[] = "second!";
+  EXPECT_EQ(AddEmbeddedFile("gfx/bg/bg1.png", first, 5), 1);
+  EXPECT_EQ(AddEmbeddedFile("gfx/bg/bg1.png", second, 7), 0);
+  size_t size = 0;
+  EXPECT_EQ(FindEmbeddedFile("gfx/bg/bg1.png", &size), first);
+  EXPECT_EQ(size, 5u);
+
+  TStream* stream = OpenFileForRead("incbin::gfx/bg/bg1.png");
+  ASSERT_NE(stream, nullptr);
+  EXPECT_EQ(ReadLine(stream), "first");
+  EXPECT_EQ(StreamEof(stream), 1);
+  CloseStream(stream);
+  EXPECT_EQ(OpenFileForRead("incbin::GFX/bg/bg1.png"), nullptr);
+  EXPECT_EQ(OpenFileForRead("incbin::gfx/bg/bg2.png"), nullptr);
+  EXPECT_EQ(OpenFileForWrite("incbin::gfx/bg/bg1.png"), nullptr);
+}
+
+TEST(Streams, NumbersRoundTripLittleEndian) {
+  std::string path = TempPath("numbers.dat");
+  TStream* out = OpenFileForWrite(path);
+  ASSERT_NE(out, nullptr);
+  WriteInt(out, -2);
+  WriteLong(out, 0x0102030405060708LL);
+  WriteDouble(out, 1.5);
+  WriteByte(out, 0xAB);
+  CloseStream(out);
+
+  TStream* in = OpenFileForRead(path);
+  ASSERT_NE(in, nullptr);
+  uint8_t bytes[21];
+  ASSERT_EQ(ReadBytes(in, bytes, 21), 21);
+  EXPECT_EQ(StreamEof(in), 1);
+  CloseStream(in);
+  const uint8_t expected[21] = {0xFE, 0xFF, 0xFF, 0xFF, 8, 7, 6, 5,    4,    3,   2,
+                                1,    0,    0,    0,    0, 0, 0, 0xF8, 0x3F, 0xAB};
+  EXPECT_EQ(std::vector<uint8_t>(bytes, bytes + 21), std::vector<uint8_t>(expected, expected + 21));
+
+  in = OpenFileForRead(path);
+  EXPECT_EQ(ReadInt(in), -2);
+  EXPECT_EQ(ReadLong(in), 0x0102030405060708LL);
+  EXPECT_EQ(ReadDouble(in), 1.5);
+  EXPECT_EQ(ReadByte(in), 0xAB);
+  CloseStream(in);
+  std::remove(path.c_str());
+}
+
+TEST(Streams, LinesAreWrittenWithCrLfAndReadUpToLfZeroOrTheEnd) {
+  static const char text[] = "one\r\ntwo\nthr\0ee\nlast";
+  AddEmbeddedFile("lines.txt", text, sizeof text - 1);
+  TStream* in = OpenFileForRead("incbin::lines.txt");
+  std::vector<std::string> lines;
+  while (!StreamEof(in)) lines.push_back(ReadLine(in));
+  CloseStream(in);
+  EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "thr", "ee", "last"}));
+
+  std::string path = TempPath("line.txt");
+  TStream* out = OpenFileForWrite(path);
+  WriteLine(out, "GET /");
+  CloseStream(out);
+  in = OpenFileForRead(path);
+  char bytes[16];
+  int count = ReadBytes(in, bytes, sizeof bytes);
+  CloseStream(in);
+  EXPECT_EQ(std::string(bytes, count), "GET /\r\n");
+  std::remove(path.c_str());
+}
+
+TEST(Streams, ReadPastTheEndIsReportedInTestMode) {
+  testmode::Enable();
+  static const char data[] = {1, 2, 3};
+  AddEmbeddedFile("short.dat", data, 3);
+  TStream* in = OpenFileForRead("incbin::short.dat");
+  EXPECT_THROW(ReadInt(in), testmode::StreamReadError);
+  CloseStream(in);
+  in = OpenFileForRead("incbin::short.dat");
+  EXPECT_EQ(testmode::RunProgram([&] { ReadLong(in); }), 1);
+  CloseStream(in);
+}
+
+TEST(StreamsDeathTest, ReadPastTheEndEndsTheProgramWithAMessage) {
+  static const char data[] = {1};
+  AddEmbeddedFile("tiny.dat", data, 1);
+  EXPECT_EXIT(
+      {
+        TStream* in = OpenFileForRead("incbin::tiny.dat");
+        ReadInt(in);
+      },
+      testing::ExitedWithCode(1), "Error reading from stream");
+}
+
+}  // namespace
