@@ -1,5 +1,7 @@
 #include "board/combo_targets.h"
 
+#include <ostream>
+
 #include "board/combo_display.h"
 #include "board/explosions.h"
 #include "board/level_rules.h"
@@ -55,6 +57,10 @@ struct HitCase {
   Int colour;
   Int hit;
 };
+
+void PrintTo(const HitCase& c, std::ostream* os) {
+  *os << "area " << c.areaSize << " colour " << c.colour;
+}
 
 class ComboTargetHits : public ComboTargetsTest, public ::testing::WithParamInterface<HitCase> {};
 
@@ -191,6 +197,10 @@ struct GlowCase {
   Float alphaGoal;
 };
 
+void PrintTo(const GlowCase& c, std::ostream* os) {
+  *os << "combo " << c.combo;
+}
+
 class ComboGlow : public ComboTargetsTest, public ::testing::WithParamInterface<GlowCase> {};
 
 TEST_P(ComboGlow, GoalsFollowTheCombo) {
@@ -213,6 +223,10 @@ struct TargetDrawCase {
   Float blockX;
   bool sizeShown;
 };
+
+void PrintTo(const TargetDrawCase& c, std::ostream* os) {
+  *os << "size " << c.size;
+}
 
 class ComboTargetDrawing : public ComboTargetsTest,
                            public ::testing::WithParamInterface<TargetDrawCase> {};

@@ -1,5 +1,7 @@
 #include "board/ring_meter.h"
 
+#include <ostream>
+
 #include "board/level_rules.h"
 #include "board_fixture.h"
 #include "picture_fixture.h"
@@ -86,6 +88,10 @@ struct PieCase {
   Float value;
   std::vector<Half> halves;
 };
+
+void PrintTo(const PieCase& c, std::ostream* os) {
+  *os << "value " << c.value;
+}
 
 class RingMeterPie : public RingMeterTest, public ::testing::WithParamInterface<PieCase> {};
 

@@ -1,5 +1,7 @@
 #include "board/score.h"
 
+#include <ostream>
+
 #include "board/score_display.h"
 #include "board_fixture.h"
 #include "picture_fixture.h"
@@ -21,6 +23,10 @@ struct TwirlCase {
   Int active;
   Float maxScale;
 };
+
+void PrintTo(const TwirlCase& c, std::ostream* os) {
+  *os << "area " << c.areaSize;
+}
 
 class ScoreTwirl : public ScoreTest, public ::testing::WithParamInterface<TwirlCase> {};
 
@@ -62,6 +68,10 @@ struct ClimbCase {
   Long shown;
 };
 
+void PrintTo(const ClimbCase& c, std::ostream* os) {
+  *os << "gap " << c.gap << " after " << c.updates;
+}
+
 class ScoreClimb : public ScoreTest, public ::testing::WithParamInterface<ClimbCase> {};
 
 TEST_P(ScoreClimb, DisplayedScoreClimbsTowardTheTotal) {
@@ -90,6 +100,10 @@ struct DigitsCase {
   // Each digit's pen position and digit.
   std::vector<std::pair<Float, Int>> digits;
 };
+
+void PrintTo(const DigitsCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ScoreDigits : public ScoreTest, public ::testing::WithParamInterface<DigitsCase> {};
 

@@ -1,5 +1,7 @@
 #include "shell/level_flow.h"
 
+#include <ostream>
+
 #include "board/combo_targets.h"
 #include "board/move_scan.h"
 #include "board/ring_meter.h"
@@ -15,6 +17,10 @@ struct StartCase {
   Int hints;
   Int background;
 };
+
+void PrintTo(const StartCase& c, std::ostream* os) {
+  *os << "level " << c.level;
+}
 
 class LevelStart : public LevelFlowTest, public ::testing::WithParamInterface<StartCase> {};
 
@@ -67,6 +73,10 @@ struct HighScoreCase {
   Long after;
 };
 
+void PrintTo(const HighScoreCase& c, std::ostream* os) {
+  *os << "high " << c.high << " score " << c.score;
+}
+
 class HighScoreCheck : public LevelFlowTest, public ::testing::WithParamInterface<HighScoreCase> {};
 
 TEST_P(HighScoreCheck, ATieCountsAsANewHighScore) {
@@ -94,6 +104,10 @@ struct ResultsCase {
   Int stateAfter;
   Int levelAfter;
 };
+
+void PrintTo(const ResultsCase& c, std::ostream* os) {
+  *os << "level " << c.level;
+}
 
 class ResultsClick : public LevelFlowTest, public ::testing::WithParamInterface<ResultsCase> {};
 

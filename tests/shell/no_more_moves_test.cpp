@@ -1,5 +1,7 @@
 #include "shell/no_more_moves.h"
 
+#include <ostream>
+
 #include "level_flow_fixture.h"
 #include "shell/game_screen.h"
 
@@ -44,6 +46,10 @@ struct AnswerCase {
   double savedTotal;
 };
 
+void PrintTo(const AnswerCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class NoMoreMovesAnswer : public NoMoreMovesTest,
                           public ::testing::WithParamInterface<AnswerCase> {};
 
@@ -78,6 +84,10 @@ struct HighCase {
   Long high;
   bool shown;
 };
+
+void PrintTo(const HighCase& c, std::ostream* os) {
+  *os << "high " << c.high;
+}
 
 class NoMoreMovesHigh : public NoMoreMovesTest, public ::testing::WithParamInterface<HighCase> {};
 

@@ -1,5 +1,7 @@
 #include "shell/special_bonus.h"
 
+#include <ostream>
+
 #include "board/board_grids.h"
 #include "board/combo_targets.h"
 #include "level_flow_fixture.h"
@@ -18,6 +20,10 @@ struct BonusCase {
   std::vector<Payout> payouts;
   Int clearedFrame;
 };
+
+void PrintTo(const BonusCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class SpecialBonus : public LevelFlowTest, public ::testing::WithParamInterface<BonusCase> {};
 
