@@ -6,6 +6,9 @@
 #include "board/screen_fx.h"
 #include "board_fixture.h"
 #include "platform/graphics.h"
+#include "platform/images.h"
+#include "shell/media_set.h"
+#include "tests/support/fixture_media.h"
 
 namespace {
 
@@ -91,22 +94,45 @@ TEST_F(BoardDrawingTest, RippleReachesEachCellAfterItsDistanceDelay) {
 }
 
 TEST_F(BoardDrawingTest, BlocksDrawWithFallOffsetWhileThePaintedMarkStaysOnItsCell) {
+  OpenGraphics(800, 600, 0, 60, 0);
+  const std::string url =
+      RegisterFixture("block.png", EncodeRgba(4, 4, std::vector<uint8_t>(64, 255)));
+  TImage* block = LoadImage(url, kImageFiltered);
+  TImage* mark = LoadImage(url, kImageFiltered);
+  ASSERT_NE(block, nullptr);
+  ImgBlockIdle1 = block;
+  ImgBlockSelect = mark;
+  ASSERT_EQ(CellColour[2][5], 1);
   CellPainted[2][5] = 1;
   FallOffset[2][5] = -30;
+  CellAnimFrame[2][5] = 7;
   testmode::SetDrawLog(true);
-  testmode::ClearDrawLog();
   DrawBoard(BoardX, BoardY, 0.5f);
   const Float cx = BoardX + 46 * 2 + 23;
   const Float cy = BoardY + 42 * 5 + 21;
-  bool block = false;
-  bool mark = false;
+  int blocks = 0;
+  int marks = 0;
   for (const testmode::DrawRecord& draw : testmode::DrawLog()) {
-    if (draw.x != cx) continue;
-    if (draw.y == cy - 30 && draw.blend == kBlendAlpha && draw.alpha == 0.5f) block = true;
-    if (draw.y == cy && draw.blend == kBlendLight && draw.alpha == 0.25f) mark = true;
+    if (draw.kind != testmode::DrawKind::kImage) continue;
+    if (draw.image == block && draw.x == cx && draw.y == cy - 30) {
+      blocks++;
+      EXPECT_EQ(draw.frame, 7);
+      EXPECT_EQ(draw.blend, kBlendAlpha);
+      EXPECT_EQ(draw.alpha, 0.5f);
+      EXPECT_EQ(draw.scaleX, 1.0f);
+    }
+    if (draw.image == mark) {
+      marks++;
+      EXPECT_EQ(draw.x, cx);
+      EXPECT_EQ(draw.y, cy);
+      EXPECT_EQ(draw.blend, kBlendLight);
+      EXPECT_EQ(draw.alpha, 0.25f);
+    }
   }
-  EXPECT_TRUE(block || ImgBlockIdle3 == nullptr);
-  EXPECT_TRUE(mark || ImgBlockSelect == nullptr);
+  EXPECT_EQ(blocks, 1);
+  EXPECT_EQ(marks, 1);
+  // The animations moved on after the drawing.
+  EXPECT_EQ(CellAnimFrame[2][5], 8);
 }
 
 TEST(RowSweep, FlashesRowNineThenOneRowUpEveryTwoFrames) {
