@@ -16,7 +16,17 @@ Uint16 DeviceFormat();
 int DeviceChannels();
 
 struct TSound {
+  TSound() = default;
+  TSound(const TSound&) = delete;
+  TSound& operator=(const TSound&) = delete;
+  ~TSound() {
+    if (chunk) Mix_FreeChunk(chunk);
+  }
+
   bool loops = false;
   Mix_Chunk* chunk = nullptr;    // null when there is no device: the sound plays silently
   std::vector<uint8_t> samples;  // the chunk's data when it was decoded here
 };
+
+// A sound from the bytes of a WAV or Ogg Vorbis file; null when they do not decode.
+TSound* DecodeSound(const std::vector<uint8_t>& bytes, int flags);

@@ -8,8 +8,9 @@
 
 namespace {
 
-// Pictures larger than this on a side are refused rather than allocated.
-constexpr png_uint_32 kMaxSide = 16384;
+// Pictures larger than this on a side are refused rather than allocated (the biggest
+// picture the game embeds is 1920 x 320).
+constexpr png_uint_32 kMaxSide = 8192;
 
 struct MemoryReader {
   const uint8_t* data;
@@ -40,6 +41,10 @@ struct DecodeJob {
 
 bool ReadPicture(png_structp png, png_infop info, DecodeJob* job) {
   if (setjmp(png_jmpbuf(png))) return false;
+  png_set_user_limits(png, kMaxSide, kMaxSide);
+  // Only the pixels matter: text, colour-profile and other side chunks are skipped
+  // unread, so a damaged length in one of them cannot make libpng allocate it.
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
   png_set_read_fn(png, &job->reader, ReadFromMemory);
   png_read_info(png, info);
   png_uint_32 width = png_get_image_width(png, info);

@@ -14,6 +14,12 @@ bool IsOgg(const std::vector<uint8_t>& bytes) {
   return bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0;
 }
 
+// Only RIFF WAVE files go to the WAV reader (the mixer would also try other formats).
+bool IsWav(const std::vector<uint8_t>& bytes) {
+  return bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 &&
+         std::memcmp(bytes.data() + 8, "WAVE", 4) == 0;
+}
+
 }  // namespace
 
 // Converts 16-bit PCM to what the device plays and hands it to the mixer as it stands.
@@ -43,20 +49,18 @@ namespace {
 
 // Without a device nothing is played, but the file must still be a sound we could play.
 bool CheckWav(const std::vector<uint8_t>& bytes) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec format;
   Uint8* samples = nullptr;
   Uint32 length = 0;
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!SDL_LoadWAV_RW(source, 1, &spec, &samples, &length)) return false;
+  if (!SDL_LoadWAV_RW(source, 1, &format, &samples, &length)) return false;
   SDL_FreeWAV(samples);
   return true;
 }
 
 }  // namespace
 
-TSound* LoadSound(const std::string& url, int flags) {
-  std::vector<uint8_t> bytes;
-  if (!ReadWholeFile(url, &bytes) || bytes.empty()) return nullptr;
+TSound* DecodeSound(const std::vector<uint8_t>& bytes, int flags) {
   auto* sound = new TSound();
   sound->loops = (flags & 1) != 0;
   bool ok;
@@ -64,6 +68,8 @@ TSound* LoadSound(const std::string& url, int flags) {
     DecodedSound decoded;
     ok = DecodeOgg(bytes.data(), bytes.size(), &decoded) &&
          (!AudioDeviceOpen() || QueueDecoded(decoded, sound));
+  } else if (!IsWav(bytes)) {
+    ok = false;
   } else if (AudioDeviceOpen()) {
     sound->chunk =
         Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
@@ -76,4 +82,10 @@ TSound* LoadSound(const std::string& url, int flags) {
     return nullptr;
   }
   return sound;
+}
+
+TSound* LoadSound(const std::string& url, int flags) {
+  std::vector<uint8_t> bytes;
+  if (!ReadWholeFile(url, &bytes)) return nullptr;
+  return DecodeSound(bytes, flags);
 }

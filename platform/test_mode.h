@@ -2,6 +2,13 @@
 // Offscreen video with the software renderer, dummy audio whose mix is captured, no frame
 // pacing, input injected by the test, a hook called at every presented frame, a log of
 // draws, frame capture, and EndProgram unwinding to the test instead of exiting.
+//
+// A screen test: StartTestPlatform() (tests/support/test_platform.h), then
+//   testmode::SetFrameHook([](int frame) {
+//     if (frame == 40) testmode::SetMouseButton(1, true);
+//     if (frame == 300) testmode::RequestClose();
+//   });
+//   int status = testmode::RunProgram([] { GameMain(); });
 #pragma once
 
 #include <cstdint>

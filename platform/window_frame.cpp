@@ -124,8 +124,10 @@ void PresentFrame(int sync) {
   if (renderer) {
     if (TestModeOn()) RecordPresentedFrame(renderer);
     ShowView();
-    if (sync != 0 && !vsyncPaces && !TestModeOn()) PaceByTimer();
   }
+  // Without a display the timer still paces, so the game's loops do not spin.
+  bool vsyncWaited = renderer && vsyncPaces;
+  if (sync != 0 && !vsyncWaited && !TestModeOn()) PaceByTimer();
   PumpInputEvents();
   FramePresented();
 }

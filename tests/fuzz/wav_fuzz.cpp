@@ -1,0 +1,26 @@
+// libFuzzer target for the sound loader's WAV path (and, for bytes starting "OggS", its Ogg
+// path), with the dummy audio device open as in test mode. Build and run from the root:
+//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I. tests/fuzz/wav_fuzz.cpp \
+//     platform/*.cpp $(pkg-config --cflags --libs sdl2 SDL2_mixer libpng vorbisfile vorbis ogg) \
+//     -o /tmp/wav_fuzz
+//   /tmp/wav_fuzz -max_total_time=60 -malloc_limit_mb=8192
+// SDL allocates a WAV data chunk by its declared length before reading it, hence the large
+// malloc limit (such an allocation fails cleanly or is never touched).
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/audio_device.h"
+#include "platform/system.h"
+#include "platform/test_mode.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static bool started = [] {
+    testmode::Enable();
+    InitPlatformModules();
+    return true;
+  }();
+  (void)started;
+  delete DecodeSound(std::vector<uint8_t>(data, data + size), 0);
+  return 0;
+}
