@@ -27,6 +27,26 @@ std::deque<PendingSound>& Pending() {
   return *pending;
 }
 
+// The samples of sounds handed to the mixer as decoded; sounds live as long as the program.
+std::deque<std::vector<int16_t>>& KeptSamples() {
+  static auto* kept = new std::deque<std::vector<int16_t>>();
+  return *kept;
+}
+
+// Hands the decoded samples to the mixer. When the device plays them as they are, the
+// decoded buffer itself becomes the chunk's data: a second copy of a long track would
+// double the memory it takes for a moment.
+bool HandOver(DecodedSound& decoded, TSound* sound) {
+  if (DeviceFormat() != AUDIO_S16LSB || DeviceChannels() != decoded.channels ||
+      DeviceRate() != decoded.rate) {
+    return QueueDecoded(decoded, sound);
+  }
+  std::vector<int16_t>& samples = KeptSamples().emplace_back(std::move(decoded.samples));
+  sound->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples.data()),
+                                   static_cast<Uint32>(samples.size() * sizeof(int16_t)));
+  return sound->chunk != nullptr;
+}
+
 bool IsOgg(const std::vector<uint8_t>& bytes) {
   return bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0;
 }
@@ -54,7 +74,7 @@ void BeginLoadSound(TSound** target, const std::string& url, int flags) {
 void FinishSoundLoads() {
   for (PendingSound& job : Pending()) {
     job.worker.join();
-    const bool ok = job.ok && (!AudioDeviceOpen() || QueueDecoded(job.decoded, job.sound));
+    const bool ok = job.ok && (!AudioDeviceOpen() || HandOver(job.decoded, job.sound));
     job.decoded = {};
     if (!ok) {
       delete job.sound;

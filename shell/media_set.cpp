@@ -1,6 +1,7 @@
 #include "shell/media_set.h"
 
 #include <string>
+#include <vector>
 
 #include "board/board_grids.h"
 #include "board/level_rules.h"
@@ -10,6 +11,7 @@
 #include "fx/ui_button.h"
 #include "platform/audio.h"
 #include "platform/graphics.h"
+#include "platform/image_preload.h"
 #include "platform/images.h"
 #include "platform/sound_preload.h"
 #include "shell/tutorial_tips.h"
@@ -327,12 +329,22 @@ struct SoundLoad {
 constexpr int kMasked = kImageMaskedFiltered;
 constexpr int kFiltered = kImageFiltered;
 
+std::string Url(const PictureLoad& load) {
+  return std::string("incbin::") + load.file;
+}
+
 template <size_t N>
 void LoadPictures(const PictureLoad (&list)[N]) {
   for (const PictureLoad& load : list) {
-    const std::string url = std::string("incbin::") + load.file;
-    *load.image = load.frames == 0 ? LoadImage(url, load.flags)
-                                   : LoadImageFrames(url, 64, 64, 0, load.frames, load.flags);
+    *load.image = load.frames == 0 ? LoadImage(Url(load), load.flags)
+                                   : LoadImageFrames(Url(load), 64, 64, 0, load.frames, load.flags);
+  }
+}
+
+template <size_t N>
+void AddLoads(std::vector<ImageLoad>& batch, const PictureLoad (&list)[N]) {
+  for (const PictureLoad& load : list) {
+    batch.push_back(ImageLoad{load.image, Url(load), load.flags, load.frames});
   }
 }
 
@@ -595,6 +607,25 @@ const PictureLoad kGlowAndFramePictures[] = {
     {&ImgArenaFrame7, "gfx/arena_frame_7.png", kFiltered, 0},
 };
 
+// Every picture of phase C, in its creation order.
+std::vector<ImageLoad> PhaseCPictures() {
+  std::vector<ImageLoad> batch;
+  AddLoads(batch, kTrailPictures);
+  AddLoads(batch, kRainbowPictures);
+  AddLoads(batch, kCloudPictures);
+  AddLoads(batch, kBgParticlePictures);
+  AddLoads(batch, kButtonPictures);
+  AddLoads(batch, kTipPictures);
+  AddLoads(batch, kRgbPictures);
+  AddLoads(batch, kGalaxyBlackPictures);
+  AddLoads(batch, kTitlePictures);
+  AddLoads(batch, kBackgroundPictures);
+  AddLoads(batch, kWordPictures);
+  AddLoads(batch, kBlockPictures);
+  AddLoads(batch, kGlowAndFramePictures);
+  return batch;
+}
+
 }  // namespace
 
 void CreateMediaPhaseA() {
@@ -624,25 +655,26 @@ void CreateMediaPhaseB() {
   BlockChannel = AllocateChannel();
   SpareChannel = AllocateChannel();
   CueChannel = AllocateChannel();
+  // The next phase's pictures decode from here on, behind the splashes.
+  BeginImageLoads(PhaseCPictures());
 }
 
 void CreateMediaPhaseC() {
-  LoadPictures(kTrailPictures);
+  // Every picture of this phase is in place from here on (decoded since phase B in the
+  // order of the steps below), so each pointer below still follows the set it points into.
+  FinishImageLoads();
   Clear(TrailPointX);
   Clear(TrailPointY);
   Clear(TrailCtrlX);
   Clear(TrailCtrlY);
   ClearStrokeTrail();
 
-  LoadPictures(kRainbowPictures);
   RainbowList = new TList<TEntityRainbow>();
 
-  LoadPictures(kCloudPictures);
   CloudLayerImage1 = ImgClouds01Layer01;
   CloudLayerImage2 = ImgClouds01Layer02;
   CloudLayerImage3 = ImgClouds01Layer03;
 
-  LoadPictures(kBgParticlePictures);
   Clear(CloudDepth);
   Clear(CloudSpin);
   Clear(CloudDepthTmp);
@@ -652,8 +684,6 @@ void CreateMediaPhaseC() {
   Clear(BgParticleX);
   Clear(BgParticleY);
   Clear(BgParticleSpeed);
-
-  LoadPictures(kButtonPictures);
 
   Clear(SearchVisited);
   Clear(SearchPathX);
@@ -669,7 +699,6 @@ void CreateMediaPhaseC() {
   Clear(PopupScale);
   Clear(PopupKind);
 
-  LoadPictures(kTipPictures);
   TipPanelTargetX = TipPanelX;
   TipPanelTargetY = TipPanelY;
 
@@ -690,7 +719,6 @@ void CreateMediaPhaseC() {
   Clear(MeterGainTable);
   Clear(SpecialIntervalTable);
 
-  LoadPictures(kRgbPictures);
   Clear(RgbParticleX);
   Clear(RgbParticleY);
   Clear(RgbParticleVX);
@@ -703,8 +731,6 @@ void CreateMediaPhaseC() {
   Clear(RgbParticleAlpha);
   Clear(RgbParticleAlphaTarget);
   Clear(RgbParticleActive);
-
-  LoadPictures(kGalaxyBlackPictures);
 
   Clear(ProfileNames);
   Clear(ProfileLevelScores);
@@ -725,14 +751,10 @@ void CreateMediaPhaseC() {
   Clear(TargetSize);
   Clear(TargetColour);
 
-  LoadPictures(kTitlePictures);
-  LoadPictures(kBackgroundPictures);
-  LoadPictures(kWordPictures);
   ImgTitleWordR = ImgTitleItWasR;
   ImgTitleWordG = ImgTitleItWasG;
   ImgTitleWordB = ImgTitleItWasB;
 
-  LoadPictures(kBlockPictures);
   ImgBlockIdle1 = ImgSet1Block1Idle;
   ImgBlockIdle2 = ImgSet1Block2Idle;
   ImgBlockIdle3 = ImgSet1Block3Idle;
@@ -743,8 +765,6 @@ void CreateMediaPhaseC() {
   ImgBlockSpecial3 = ImgSet1Block3Special;
   ImgBlockSpecial4 = ImgSet1Block4Special;
   ImgBlockSpecial5 = ImgSet1Block5Special;
-
-  LoadPictures(kGlowAndFramePictures);
 
   Clear(CellColour);
   Clear(CellSpecial);

@@ -57,8 +57,11 @@ e2e_setup() {
   e2e_fail "no free display for Xvfb"
 }
 
-# e2e_start_game: runs the program in the background with its output captured.
+# e2e_start_game: runs the program in the background with its output captured. Under the
+# sanitizer build the leak check at exit is off: what it finds there is in the desktop
+# libraries SDL loads (and unloads), and it would turn the exit status into its own.
 e2e_start_game() {
+  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
   "$E2E_VIREL" >"$E2E_OUT/stdout.txt" 2>"$E2E_OUT/stderr.txt" &
   E2E_GAME_PID=$!
 }

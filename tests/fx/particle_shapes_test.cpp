@@ -5,19 +5,18 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/embedded_files.h"
 #include "shell/media_set.h"
+#include "tests/support/fixture_media.h"
 
 namespace {
 
 // A figure file: the count, then count + 1 (x, y) pairs; the last pair is not a point.
 std::string RegisterShapeFile(const std::string& name, const std::vector<int32_t>& values) {
-  auto* bytes = new std::vector<uint8_t>();
+  std::vector<uint8_t> bytes;
   for (int32_t value : values) {
-    for (int shift = 0; shift < 32; shift += 8) bytes->push_back((value >> shift) & 0xFF);
+    for (int shift = 0; shift < 32; shift += 8) bytes.push_back((value >> shift) & 0xFF);
   }
-  AddEmbeddedFile(name, bytes->data(), bytes->size());
-  return "incbin::" + name;
+  return RegisterFixture(name, std::move(bytes));
 }
 
 TEST(LoadParticleShapeTest, AppendsEachFigureBehindThePrevious) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/audio.h"
@@ -24,8 +25,9 @@ std::vector<float> Tone(int frames) {
 TEST(SoundPreloadTest, MusicGetsItsHandleAtOnceAndItsSamplesAtTheFinish) {
   StartTestPlatform();
   const std::string music = RegisterFixture("test/tune.ogg", EncodeOgg(44100, 2, Tone(44100)));
-  TSound* looping = nullptr;
-  TSound* once = nullptr;
+  // Sounds live as long as the program does, as in the game.
+  static TSound* looping = nullptr;
+  static TSound* once = nullptr;
   BeginLoadSound(&looping, music, 1);
   BeginLoadSound(&once, music, 0);
   ASSERT_NE(looping, nullptr);
@@ -34,12 +36,15 @@ TEST(SoundPreloadTest, MusicGetsItsHandleAtOnceAndItsSamplesAtTheFinish) {
 
   FinishSoundLoads();
 
-  TSound* direct = LoadSound(music, 1);
+  static TSound* direct = LoadSound(music, 1);
   ASSERT_NE(direct, nullptr);
   ASSERT_NE(looping->chunk, nullptr);
   EXPECT_TRUE(looping->loops);
   EXPECT_FALSE(once->loops);
-  EXPECT_EQ(looping->samples, direct->samples) << "the same samples as a load in one step";
+  ASSERT_NE(direct->chunk, nullptr);
+  ASSERT_EQ(looping->chunk->alen, direct->chunk->alen);
+  EXPECT_EQ(std::memcmp(looping->chunk->abuf, direct->chunk->abuf, direct->chunk->alen), 0)
+      << "the same samples as a load in one step";
 }
 
 TEST(SoundPreloadTest, AFileThatDoesNotDecodeEndsEmpty) {
@@ -60,7 +65,7 @@ TEST(SoundPreloadTest, OtherFilesLoadAtOnce) {
   StartTestPlatform();
   const std::string effect =
       RegisterFixture("test/click.wav", EncodeWav(22050, 2, std::vector<int16_t>(2000, 300)));
-  TSound* sound = nullptr;
+  static TSound* sound = nullptr;
   BeginLoadSound(&sound, effect, 0);
   ASSERT_NE(sound, nullptr);
   EXPECT_NE(sound->chunk, nullptr);

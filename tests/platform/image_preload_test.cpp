@@ -1,0 +1,51 @@
+#include "platform/image_preload.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/images.h"
+#include "platform/test_mode.h"
+#include "tests/support/fixture_media.h"
+#include "tests/support/test_platform.h"
+
+namespace {
+
+std::string Grey(const std::string& name, int width, int height) {
+  return RegisterFixture(name,
+                         EncodeRgb(width, height, std::vector<uint8_t>(width * height * 3, 90)));
+}
+
+TEST(ImagePreloadTest, TargetsAreFilledInOrderAtTheFinish) {
+  StartTestPlatform();
+  const std::string picture = Grey("test/picture.png", 20, 10);
+  const std::string strip = Grey("test/strip.png", 192, 128);
+  TImage* whole = nullptr;
+  TImage* cells = nullptr;
+  TImage* missing = reinterpret_cast<TImage*>(1);
+  BeginImageLoads({{&whole, picture, kImageFiltered, 0},
+                   {&cells, strip, kImageMaskedFiltered, 5},
+                   {&missing, "incbin::test/none.png", kImageFiltered, 0}});
+  EXPECT_EQ(whole, nullptr) << "nothing is stored before the finish";
+
+  FinishImageLoads();
+
+  ASSERT_NE(whole, nullptr);
+  EXPECT_EQ(ImageWidth(whole), 20);
+  EXPECT_EQ(ImageHeight(whole), 10);
+  EXPECT_EQ(testmode::ImageUrl(whole), picture);
+  ASSERT_NE(cells, nullptr);
+  EXPECT_EQ(ImageWidth(cells), 64);
+  EXPECT_EQ(ImageFrameCount(cells), 5);
+  EXPECT_EQ(missing, nullptr);
+}
+
+TEST(ImagePreloadTest, AFinishWithoutABatchChangesNothing) {
+  StartTestPlatform();
+  FinishImageLoads();
+  TImage* image = nullptr;
+  BeginImageLoads({{&image, Grey("test/one.png", 8, 8), kImageFiltered, 0}});
+  FinishImageLoads();
+  FinishImageLoads();
+  EXPECT_NE(image, nullptr);
+}
+
+}  // namespace
