@@ -1,5 +1,7 @@
 #include "board/move_scan.h"
 
+#include <ostream>
+
 #include "board/hint_hand.h"
 #include "board/path_search.h"
 #include "board/screen_fx.h"
@@ -61,6 +63,10 @@ struct ChoiceCase {
   Cell best;
   Int bestLength;
 };
+
+void PrintTo(const ChoiceCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class MoveScanChoice : public MoveScanTest, public ::testing::WithParamInterface<ChoiceCase> {};
 

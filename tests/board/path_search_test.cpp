@@ -1,5 +1,7 @@
 #include "board/path_search.h"
 
+#include <ostream>
+
 #include "board_fixture.h"
 
 namespace {
@@ -21,6 +23,10 @@ struct WalkCase {
   // Empty: no walk through the whole area from this start.
   Walk walk;
 };
+
+void PrintTo(const WalkCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class PathSearchWalks : public PathSearchTest, public ::testing::WithParamInterface<WalkCase> {};
 
@@ -68,6 +74,10 @@ struct BudgetCase {
   Int target;
   Int found;
 };
+
+void PrintTo(const BudgetCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class PathSearchBudget : public PathSearchTest, public ::testing::WithParamInterface<BudgetCase> {};
 
