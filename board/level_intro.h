@@ -1,5 +1,5 @@
-// The level's introduction: a short countdown at level start that ends in the level text
-// sprite and the level-number popup.
+// The level's introduction: a countdown from each level start that ends in the level word
+// and the level's number floating over the board.
 #pragma once
 
 #include "board/board_grids.h"
@@ -7,5 +7,6 @@
 extern Int LevelIntroTimer;
 extern Int LevelIntroNumber;
 
+// Re-arms the intro; it shows 140 game-screen frames later.
 void StartLevelIntro(Int level);
 void UpdateLevelIntro();

@@ -1,10 +1,15 @@
-// Word pictures that grow and fade over the board ("EXCELLENT", "BONUS", the rectangle
-// mark ...), in a pool of thirty slots.
+// Word pictures that float over the board after a notable event ("EXCELLENT", "BONUS", the
+// level word ...), in a pool of thirty slots: each starts as its blurred twin, sharpens into
+// the word while it turns and grows, and blurs again as it fades away.
 #pragma once
 
 #include "board/board_grids.h"
 
-// Takes the first free slot; with none free the request is dropped.
+constexpr Int FloaterCount = 30;
+
+// Takes the first free slot; with none free the request is dropped. The sprite starts on
+// its (delay + 1)-th update and fades out once it is older than life.
 void SpawnFloater(Int kind, Int x, Int y, Int life, Float grow, Int delay);
 void UpdateFloaters();
+// Every sprite in use, also those still waiting (at alpha 0).
 void DrawFloaters();

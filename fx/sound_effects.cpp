@@ -6,6 +6,7 @@ Int CueDelay = 0;
 // The effect table and the cursor notes are not built yet: the board plays silently.
 void PlayEffectSound(Int) {}
 void PlayCursorSound(Int) {}
+void PlayBlockSound() {}
 void PlayMenuSound(Int) {}
 
 void ScheduleCueSound(Int kind, Int delay) {

@@ -12,6 +12,8 @@ extern Int CueDelay;
 void PlayEffectSound(Int kind);
 // The argument has no effect.
 void PlayCursorSound(Int ignored);
+// The next block sound of the rotation, once per exploding block.
+void PlayBlockSound();
 // Replaces any cue still pending; it plays on the delay-th following UpdateCueSound.
 void ScheduleCueSound(Int kind, Int delay);
 void UpdateCueSound();
