@@ -1,7 +1,6 @@
 // Platform figures: sprite draws per 60 Hz frame with the software and the accelerated
 // renderer, PNG decode time of a block strip, and whole-file Ogg decode speed.
 // Run under a display: xvfb-run -a build/default/bench/platform_bench
-#include <SDL.h>
 #include <png.h>
 
 #include <chrono>
@@ -13,6 +12,7 @@
 #include "platform/images.h"
 #include "platform/ogg_decode.h"
 #include "platform/png_decode.h"
+#include "platform/renderer_choice.h"
 #include "platform/system.h"
 #include "tests/support/fixture_media.h"
 
@@ -36,14 +36,6 @@ std::vector<uint8_t> SparkPixels(int size) {
     }
   }
   return pixels;
-}
-
-const char* RendererName() {
-  SDL_Window* window = SDL_GetGrabbedWindow();
-  for (Uint32 id = 1; !window && id < 16; ++id) window = SDL_GetWindowFromID(id);
-  SDL_RendererInfo info;
-  SDL_Renderer* renderer = window ? SDL_GetRenderer(window) : nullptr;
-  return renderer && SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "none";
 }
 
 // Milliseconds for one frame of `draws` sprites, rotated, scaled, filtered and additive.
@@ -78,8 +70,7 @@ double PacedRate(TImage* sprite) {
 }
 
 void BenchRenderer(const char* driver, bool vsync, TImage* sprite) {
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
-  SDL_SetHint(SDL_HINT_RENDER_VSYNC, vsync ? "1" : "0");
+  ChooseRenderer(driver, vsync);
   if (!OpenGraphics(800, 600, 0, 60, 0)) {
     std::printf("%-10s renderer: cannot open\n", driver);
     return;
@@ -87,7 +78,7 @@ void BenchRenderer(const char* driver, bool vsync, TImage* sprite) {
   FrameMs(sprite, 100, 10);  // warm up: textures are made on first use
   if (vsync) {
     std::printf("%-10s renderer (%s) with vsync asked for: paced to %.1f frames a second\n", driver,
-                RendererName(), PacedRate(sprite));
+                RendererName().c_str(), PacedRate(sprite));
     return;
   }
   double empty = FrameMs(sprite, 0, 60);
@@ -98,7 +89,7 @@ void BenchRenderer(const char* driver, bool vsync, TImage* sprite) {
   std::printf(
       "%-10s renderer (%s): frame without sprites %.2f ms, 100 sprites %.2f ms, 1000 sprites "
       "%.2f ms -> %.1f us a sprite, about %d sprites a frame at 60 Hz\n",
-      driver, RendererName(), empty, hundred, thousand, perDraw * 1000,
+      driver, RendererName().c_str(), empty, hundred, thousand, perDraw * 1000,
       perDraw > 0 ? static_cast<int>(budget / perDraw) : 0);
 }
 

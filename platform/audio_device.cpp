@@ -1,6 +1,7 @@
 #include "platform/audio_device.h"
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 #include "platform/test_hooks.h"
 
@@ -15,10 +16,15 @@ void CaptureMix(void*, Uint8* stream, int length) {
   CaptureAudio(stream, length);
 }
 
+// A machine without a sound card makes ALSA complain on standard error while SDL looks for a
+// device; the game then plays silently, so those complaints are not worth showing.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 }  // namespace
 
 bool OpenAudioDevice() {
   if (deviceOpen) return true;
+  snd_lib_error_set_handler(IgnoreAlsaError);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

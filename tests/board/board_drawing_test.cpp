@@ -16,8 +16,16 @@ class BoardDrawingTest : public BoardTest {
  protected:
   void SetUp() override {
     BoardTest::SetUp();
+    WaveFade = 0;
+    WavePulse = 0;
     for (Int x = 0; x < BoardColumns; x++) {
-      for (Int y = 0; y < BoardRows; y++) SetCellAnim(x, y, 1);
+      for (Int y = 0; y < BoardRows; y++) {
+        SetCellAnim(x, y, 1);
+        WaveAmp[x][y] = 0;
+        WaveDelay[x][y] = 0;
+        WaveDX[x][y] = 0;
+        WaveDY[x][y] = 0;
+      }
     }
   }
 };

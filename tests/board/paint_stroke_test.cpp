@@ -4,7 +4,9 @@
 #include "board/flood_fill.h"
 #include "board/fly_off.h"
 #include "board/popups.h"
+#include "board/ripple.h"
 #include "board_fixture.h"
+#include "fx/sound_effects.h"
 #include "shell/level_stats.h"
 #include "shell/media_set.h"
 
@@ -39,6 +41,7 @@ TEST_F(PaintStrokeTest, PairClearsForComboPointsWithoutRectangleBonus) {
   Step({2, 4}, true);
   EXPECT_EQ(PaintActive, 1);
   EXPECT_EQ(PaintAreaSize, 2);
+  EXPECT_EQ(CellAnimKind[3][4], 2);  // the press lights up the whole area
   Step({3, 4}, true);
   EXPECT_EQ(StrokePathLength, 2);
   EXPECT_EQ(AreaNumberValue, 2);
@@ -196,6 +199,41 @@ TEST_F(PaintStrokeTest, FirstReleaseAfterLonePressRunsAnEmptyClear) {
   EXPECT_TRUE(ActivePopups().empty());
   EXPECT_EQ(CellColour[4][4], 4);
 }
+
+struct CelebrationCase {
+  Int size;
+  Float waveSpeed;  // 0: no ripple
+  Int waveHold;
+  bool cue;
+};
+
+class CelebrationTest : public PaintStrokeTest,
+                        public ::testing::WithParamInterface<CelebrationCase> {};
+
+// A line along row 9 from column 0, cleared from its left end to its right.
+TEST_P(CelebrationTest, BigAreasRippleTheBoardAndTheLargestCueAVoice) {
+  const CelebrationCase& c = GetParam();
+  WaveSpeed = 0;
+  WaveHold[0][0] = 400;
+  ScheduleCueSound(0, 0);
+  std::vector<Cell> path;
+  for (Int x = 0; x < c.size; x++) {
+    const Cell cell = x < 8 ? Cell{x, 9} : Cell{7, 9 - (x - 7)};
+    CellColour[cell.x][cell.y] = 5;
+    path.push_back(cell);
+  }
+  Stroke(path);
+  EXPECT_EQ(LastAreaSize, c.size);
+  EXPECT_EQ(WaveSpeed, c.waveSpeed);
+  EXPECT_EQ(WaveHold[0][0], c.waveSpeed == 0 ? 400 : c.waveHold);
+  EXPECT_EQ(CueKind == 2 && CueDelay == 160, c.cue);
+}
+
+INSTANTIATE_TEST_SUITE_P(AreaSizes, CelebrationTest,
+                         ::testing::Values(CelebrationCase{5, 0, 0, false},
+                                           CelebrationCase{6, 11.0f, 20, false},
+                                           CelebrationCase{7, 7.0f, 60, false},
+                                           CelebrationCase{9, 7.0f, 60, true}));
 
 TEST_F(PaintStrokeTest, HoverFlashesTheBlockUnderTheCursor) {
   Step({6, 8}, false);
