@@ -37,7 +37,7 @@ double SidePanel(double x, double y) {
 double Sockets(double x, double y) {
   const double current = BoxDistance(x, y, 121, 200, 31, 29, 10);
   const double next = BoxDistance(x, y, 126, 292, 25, 23, 9);
-  const double combo = BoxDistance(x, y, 132, 377, 40, 15, 15);
+  const double combo = BoxDistance(x, y, 132, 377, 34, 15, 15);
   return std::min({current, next, combo});
 }
 

@@ -28,8 +28,8 @@ Canvas EarthGlobe(int size, double radius) {
       const double nx = px / radius, ny = py / radius;
       const double nz = std::sqrt(std::max(0.0, 1 - nx * nx - ny * ny));
       const double u = nx * 2.4 / (0.45 + 0.55 * nz), v = ny * 2.4 / (0.45 + 0.55 * nz);
-      const double land = FractalNoise(u + 3.7, v + 1.3, 5, 77);
-      const double cloud = FractalNoise(u * 1.6 + 9.1, v * 2.6 + 4.4, 4, 78);
+      const double land = FractalNoise(u * 0.7 + 3.7, v * 0.7 + 1.3, 5, 77);
+      const double cloud = FractalNoise(u * 0.9 + 9.1, v * 2.2 + 4.4, 4, 78);
       Rgba surface = Lerp(Colour(14, 52, 140), Colour(30, 100, 190),
                           static_cast<float>(Clamp01((land - 0.3) * 3)));
       if (land > 0.55) {
@@ -38,7 +38,7 @@ Canvas EarthGlobe(int size, double radius) {
         if (std::fabs(ny) > 0.86) surface = Colour(235, 240, 250);
       }
       surface = Lerp(surface, Colour(250, 252, 255),
-                     static_cast<float>(Smoothstep(0.55, 0.75, cloud) * 0.9));
+                     static_cast<float>(Smoothstep(0.5, 0.72, cloud) * 0.85));
       const double diffuse = std::max(0.0, nx * lx + ny * ly + nz * lz);
       const float lit = static_cast<float>(0.12 + 0.95 * diffuse);
       // The rim glows blue where the air is thickest.

@@ -15,8 +15,8 @@ namespace {
 
 const char kGlyphs[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ.,:-/()+!?";
 
-constexpr double kEm = 40;
-constexpr int kBaseline = 47;   // cap height about 29, so capitals span rows 18..47
+constexpr double kEm = 46;
+constexpr int kBaseline = 49;   // cap height about 33, so capitals span rows 16..49
 constexpr int kBodyWidth = 21;  // the widest letter body; outline and shadow bring it to 27
 
 struct FontLook {
@@ -45,7 +45,7 @@ Canvas Sheet(const FontLook& look) {
     }
     PaintMask(c, edge, left, top, Flat(look.edge));
     PaintMask(c, glyph, left, top, [&](float, float y) {
-      return Lerp(look.top, look.bottom, static_cast<float>(Clamp01((y - 18) / 30.0)));
+      return Lerp(look.top, look.bottom, static_cast<float>(Clamp01((y - 16) / 33.0)));
     });
   }
   return c;

@@ -16,8 +16,8 @@ namespace {
 // A star with a cross-shaped flare: a hot core and two thin beams.
 Canvas FlareStar(Rgba colour) {
   Canvas c(32, 32);
-  AddGlow(c, 16, 16, 11, colour, 0.9f);
-  AddGlow(c, 16, 16, 5, Light(1, 1, 1), 1.0f);
+  AddGlow(c, 16, 16, 14, colour, 0.9f);
+  AddGlow(c, 16, 16, 6, Light(1, 1, 1), 1.0f);
   c.Add(
       0, 0, 32, 32,
       [](float x, float y) {
@@ -52,13 +52,15 @@ Canvas Streak(Rgba colour) {
   return c;
 }
 
+// An underscore: the cursor is drawn 8 pixels below the line's centre, and the bar sits 8
+// lower again, on the letters' baseline.
 Canvas TextCursor() {
   Canvas c(32, 32);
   c.Add(
       0, 0, 32, 32,
       [](float x, float y) {
-        const double d = BoxDistance(x, y, 16, 16, 11, 2.2, 2);
-        return static_cast<float>(Coverage(d) + 0.45 * Falloff(d + 2, 9));
+        const double d = BoxDistance(x, y, 16, 24, 11, 2, 2);
+        return static_cast<float>(Coverage(d) + 0.45 * Falloff(d + 2, 7));
       },
       [](float, float) { return Light(1, 0.9f, 0.55f); });
   return c;

@@ -1,5 +1,5 @@
-// The groups of embedded pictures, each made by its own unit and added to the set in
-// the catalogue's folder order.
+// The groups of embedded pictures, each made by its own unit; together they make every
+// picture the game loads.
 #pragma once
 
 #include "pictures/kit/picture_set.h"

@@ -31,7 +31,7 @@ Canvas Galaxy() {
       const double arms = Pow(0.5 + 0.5 * Cos(wind), 3);
       const double dust = FractalNoise(x / 14.0, y / 14.0, 3, 41);
       const double disc = Falloff(r, 124);
-      const double core = Falloff(r, 34);
+      const double core = Falloff(r, 40);
       const double light = std::min(1.0, core * 1.1 + disc * (0.12 + 0.75 * arms * (0.5 + dust)));
       const Rgba arm_colour = Lerp(Light(0.45f, 0.55f, 1), Light(0.85f, 0.45f, 0.95f),
                                    static_cast<float>(Clamp01(dust * 1.8 - 0.5)));
@@ -71,13 +71,13 @@ Canvas Flare() {
 
 Canvas Logo() {
   Canvas c(512, 256);
-  const Mask letters = TextMask("VIREL", 150, 1.0, 6, 16);
+  const Mask letters = TextMask("VIREL", 128, 1.0, 5, 48);
   const InkBox ink = Ink(letters);
   const int left = 256 - (ink.left + ink.right) / 2;
   const int top = 124 - (ink.top + ink.bottom) / 2;
   const int ink_top = top + ink.top, ink_height = ink.bottom - ink.top;
   // Glow, shadow, outline, then the letters in a sky-to-violet sweep with a shine.
-  AddMask(c, Blurred(Grown(letters, 8), 9), left, top, Flat(Light(0.35f, 0.55f, 1, 0.8f)));
+  AddMask(c, Blurred(Grown(letters, 6), 6), left, top, Flat(Light(0.35f, 0.55f, 1, 0.8f)));
   PaintMask(c, Blurred(Grown(letters, 4), 3), left + 5, top + 8, Flat(Colour(5, 5, 30, 200)));
   PaintMask(c, Grown(letters, 5), left, top, Flat(Colour(16, 14, 60)));
   PaintMask(c, Grown(letters, 2), left, top, Flat(Colour(170, 220, 255)));

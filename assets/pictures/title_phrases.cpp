@@ -15,7 +15,7 @@ Canvas Layer(const char* text, double em, Rgba colour) {
   Canvas c(256, 128);
   LetterStyle style{
       colour, colour, Colour(0, 0, 0, 0), 0, Colour(0, 0, 0, 0), Scaled(colour, 0.45f), 4};
-  DrawLettering(c, text, em, 0.9, 128, 64, style);
+  DrawLettering(c, text, em, 0.9, 128, 64, style, 226);
   return c;
 }
 
@@ -27,10 +27,10 @@ void MakeTitlePhrases(PictureSet& set) {
     const char* text;
     double em;
   };
-  const Phrase phrases[4] = {{"itwas", "IT WAS", 52},
-                             {"twenty", "20 BILLION", 36},
-                             {"yearsago", "YEARS AGO", 38},
-                             {"today", "TODAY", 54}};
+  const Phrase phrases[4] = {{"itwas", "IT WAS", 64},
+                             {"twenty", "20 BILLION", 50},
+                             {"yearsago", "YEARS AGO", 50},
+                             {"today", "TODAY", 66}};
   const char* suffix[3] = {"_r", "_g", "_b"};
   const Rgba colours[3] = {Light(1, 0.12f, 0.08f), Light(0.1f, 1, 0.15f), Light(0.12f, 0.25f, 1)};
   for (const Phrase& p : phrases) {

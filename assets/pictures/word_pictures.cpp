@@ -26,7 +26,7 @@ LetterStyle Crisp(const Word& w) {
 
 Canvas Sharp(const Word& w) {
   Canvas c(256, 128);
-  DrawLettering(c, w.text, w.em, 0.9, 128, w.centre_y, Crisp(w), 226);
+  DrawLettering(c, w.text, w.em, 0.9, 128, w.centre_y, Crisp(w), 218);
   return c;
 }
 
@@ -34,10 +34,10 @@ Canvas Soft(const Word& w) {
   Canvas c(256, 128);
   LetterStyle glow = Crisp(w);
   glow.outline = Lerp(w.bottom, Colour(255, 255, 255), 0.3f);
-  glow.outline_width = 5;
+  glow.outline_width = 4;
   glow.shadow = Colour(0, 0, 0, 0);
-  DrawLettering(c, w.text, w.em, 0.9, 128, w.centre_y, glow, 226);
-  Blur(c, 4);
+  DrawLettering(c, w.text, w.em, 0.9, 128, w.centre_y, glow, 218);
+  Blur(c, 3);
   return c;
 }
 

@@ -12,12 +12,12 @@ constexpr Int kFirstSerial = 0x56520001;
 
 void GenerateMusic(MediaWriter& out) {
   out.Write("Music/Virel_InGame_01.ogg",
-            EncodeOggVorbis(RenderLoop(Compose(InGamePlan())), kQuality, kFirstSerial));
+            EncodeOggVorbis(RenderLoop(Compose(InGamePlan())), kQuality, kFirstSerial, true));
   out.Write("Music/vireltitle.ogg",
-            EncodeOggVorbis(RenderLoop(Compose(TitlePlan())), kQuality, kFirstSerial + 1));
-  out.Write("Music/LevelClear.ogg",
-            EncodeOggVorbis(RenderLoop(Compose(LevelClearPlan())), kQuality, kFirstSerial + 2));
+            EncodeOggVorbis(RenderLoop(Compose(TitlePlan())), kQuality, kFirstSerial + 1, true));
+  out.Write("Music/LevelClear.ogg", EncodeOggVorbis(RenderLoop(Compose(LevelClearPlan())), kQuality,
+                                                    kFirstSerial + 2, true));
   // The ending plays once: twelve bars and the last chord ringing out to 50.5 seconds.
   out.Write("Music/Virel_Teaser.ogg", EncodeOggVorbis(RenderOnce(Compose(EndingPlan()), 50.5, 3.0),
-                                                      kQuality, kFirstSerial + 3));
+                                                      kQuality, kFirstSerial + 3, false));
 }

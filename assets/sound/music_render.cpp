@@ -8,7 +8,7 @@ namespace {
 constexpr Int kRate = 44100;
 constexpr Double kTailSeconds = 8.0;  // long enough for every release and the room to die away
 constexpr Float kTargetRms = 0.11f;
-constexpr Float kDrumSend = 0.05f;
+constexpr Float kShareToRoom = 0.05f;
 constexpr Float kRoomLevel = 2.2f;
 
 struct Voice {
@@ -42,7 +42,7 @@ Voice VoiceFor(Instrument instrument) {
       p.decay = 0.5f;
       p.release = 0.18f;
       p.octave_level = 0.15f;
-      voice.gain = 0.09f;
+      voice.gain = 0.08f;
       voice.send = 0.35f;
       break;
     case Instrument::kBell:
@@ -78,7 +78,7 @@ Voice VoiceFor(Instrument instrument) {
       p.vibrato_depth = 0.004f;
       p.vibrato_rate = 5.2f;
       p.vibrato_delay = 0.25f;
-      voice.gain = 0.11f;
+      voice.gain = 0.14f;
       voice.send = 0.4f;
       break;
     case Instrument::kKick:
@@ -155,7 +155,7 @@ StereoBuffer Perform(const Score& score, Long extra) {
     PlayFm(dry, voice.patch, tone, &room, voice.send);
   }
   // A little of everything, the drums too, goes to the room so the mix sits in one space.
-  room.Mix(dry, 0, kDrumSend);
+  room.Mix(dry, 0, kShareToRoom);
   Reverberate(room, 0.75f, 0.5f);
   dry.Mix(room, 0, kRoomLevel);
   return dry;

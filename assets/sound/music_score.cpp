@@ -12,12 +12,18 @@ Int FloorDiv(Int a, Int b) {
   return a >= 0 ? a / b : -((-a + b - 1) / b);
 }
 
+// Pitch of a scale degree of D major (degree 0 = D4, 7 = D5, negative below).
+Int ScalePitch(Int degree) {
+  const Int octave = FloorDiv(degree, 7);
+  return kTonic + 12 * octave + kMajor[degree - 7 * octave];
+}
+
 bool InChord(Int degree, Int chord) {
   const Int offset = ((degree - chord) % 7 + 7) % 7;
   return offset == 0 || offset == 2 || offset == 4;
 }
 
-// The chord's seventh-chord pitches spread upward from `low`.
+// The chord's triad pitches upward from `low`, `count` of them.
 std::vector<Int> ChordTones(Int chord, Int low, Int count) {
   std::vector<Int> tones;
   Int degree = chord - 14;
@@ -38,10 +44,10 @@ class Composer {
       const Int chord = plan.chords[static_cast<size_t>(bar) % plan.chords.size()];
       const Double at = static_cast<Double>((first_bar + bar) * kBeatsPerBar);
       if (plan.layers & kPadLayer) Pad(chord, at);
-      if (plan.layers & kArpLayer) Arpeggio(plan.arp, chord, at, rng);
+      if (plan.layers & kArpLayer) Arpeggio(plan.arp, chord, plan.arp_low, at, rng);
       if (plan.layers & kBassLayer) Bass(plan.bass, chord, at);
       if (plan.layers & kBellLayer) Bell(chord, at, bar, rng);
-      if (plan.layers & kDrumLayer) Drums(plan.drums, at, rng);
+      if (plan.layers & kDrumLayer) Drums(plan.drums, at, bar % 8 == 7, rng);
       if (plan.layers & kShakerLayer) Shaker(at, rng);
     }
     if (plan.layers & (kLeadLayer | kKeysMelodyLayer)) Melody(plan, first_bar);
@@ -63,11 +69,11 @@ class Composer {
     }
   }
 
-  void Arpeggio(ArpStyle style, Int chord, Double at, Noise& rng) {
+  void Arpeggio(ArpStyle style, Int chord, Int low, Double at, Noise& rng) {
     static constexpr Int kRolling[8] = {0, 1, 2, 3, 4, 3, 2, 1};
     static constexpr Int kBroken[8] = {0, 2, 1, 3, 2, 4, 3, 2};
     static constexpr Int kQuarters[4] = {0, 2, 3, 4};
-    const std::vector<Int> tones = ChordTones(chord, 62, 6);
+    const std::vector<Int> tones = ChordTones(chord, low, 6);
     switch (style) {
       case ArpStyle::kRolling:
       case ArpStyle::kBroken:
@@ -120,7 +126,9 @@ class Composer {
   }
 
   void Bell(Int chord, Double at, Int bar, Noise& rng) {
-    if (bar % 2 != 0) return;
+    // On the second bar of each pair, so no section opens on a bell stroke (a looping piece
+    // joins most smoothly where nothing starts).
+    if (bar % 2 != 1) return;
     const std::vector<Int> tones = ChordTones(chord, 79, 3);
     Add(at, 3.0, tones[static_cast<size_t>(rng.Below(3))], 0.6f, Instrument::kBell,
         rng.Unit() * 1.2f - 0.6f);
@@ -128,7 +136,8 @@ class Composer {
         rng.Unit() * 1.2f - 0.6f);
   }
 
-  void Drums(DrumStyle style, Double at, Noise& rng) {
+  // `turnaround`: the last bar of a phrase, marked by two extra rim strokes.
+  void Drums(DrumStyle style, Double at, bool turnaround, Noise& rng) {
     for (Int i = 0; i < 8; ++i) {
       const Double beat = at + 0.5 * i;
       const bool bright = style == DrumStyle::kBright;
@@ -136,6 +145,7 @@ class Composer {
         Add(beat, 0.5, 0, i % 4 == 0 ? 1.0f : 0.7f, Instrument::kKick, 0);
       }
       if (i == 2 || i == 6) Add(beat, 0.5, 0, 0.8f + 0.1f * rng.Unit(), Instrument::kRim, 0.1f);
+      if (turnaround && (i == 5 || i == 7)) Add(beat, 0.5, 0, 0.5f, Instrument::kRim, -0.2f);
       const Float hat = (i % 2 == 0 ? 0.55f : 0.85f) + 0.15f * rng.Unit();
       Add(beat, 0.25, 0, bright ? hat : hat * 0.7f, Instrument::kHat, 0.3f);
     }
@@ -228,11 +238,6 @@ class Composer {
 };
 
 }  // namespace
-
-Int ScalePitch(Int degree) {
-  const Int octave = FloorDiv(degree, 7);
-  return kTonic + 12 * octave + kMajor[degree - 7 * octave];
-}
 
 Score Compose(const TrackPlan& plan) {
   Score score;

@@ -50,6 +50,7 @@ struct SectionPlan {
   DrumStyle drums = DrumStyle::kCalm;
   Int melody_low = 69;       // the melody stays within this pitch and an octave and a half above
   bool slow_melody = false;  // the melody in notes twice as long
+  Int arp_low = 62;          // the arpeggio's lowest pitch
 };
 
 struct TrackPlan {
@@ -59,6 +60,3 @@ struct TrackPlan {
 };
 
 Score Compose(const TrackPlan& plan);
-
-// Pitch of a scale degree of D major (degree 0 = D4, 7 = D5, negative below).
-Int ScalePitch(Int degree);

@@ -33,6 +33,12 @@ SectionPlan High(SectionPlan plan, Int low, bool slow) {
   return plan;
 }
 
+SectionPlan Arp(SectionPlan plan, ArpStyle arp, Int low) {
+  plan.arp = arp;
+  plan.arp_low = low;
+  return plan;
+}
+
 }  // namespace
 
 TrackPlan InGamePlan() {
@@ -45,19 +51,24 @@ TrackPlan InGamePlan() {
   s.push_back(With(Plan(16, kShade, kBase | kDrumLayer | kLeadLayer, 23), ArpStyle::kBroken,
                    BassStyle::kWalking));
   s.push_back(Plan(8, kLift, kPadLayer | kBellLayer | kShakerLayer));
-  s.push_back(High(With(Plan(16, kLift, kBase | kShakerLayer | kLeadLayer, 37), ArpStyle::kBroken,
-                        BassStyle::kHeld),
-                   74, true));
-  s.push_back(Plan(16, kHome, kBase | kDrumLayer | kKeysMelodyLayer, 11));
+  s.push_back(
+      High(Arp(Plan(16, kLift, kBase | kShakerLayer | kLeadLayer, 37), ArpStyle::kBroken, 57), 74,
+           true));
+  // The theme comes back on the keys, over bells.
+  s.push_back(
+      Arp(Plan(16, kHome, kBase | kDrumLayer | kKeysMelodyLayer, 11), ArpStyle::kQuarters, 62));
   s.push_back(
       With(Plan(16, kWander, kPadLayer | kBassLayer | kDrumLayer | kBellLayer | kLeadLayer, 41),
            ArpStyle::kRolling, BassStyle::kWalking));
   s.push_back(With(Plan(8, kDrift, kPadLayer | kArpLayer), ArpStyle::kQuarters, BassStyle::kHeld));
-  s.push_back(Plan(16, kWander, kBase | kDrumLayer | kKeysMelodyLayer, 61));
+  s.push_back(With(Plan(16, kWander, kBase | kDrumLayer | kKeysMelodyLayer, 61),
+                   ArpStyle::kQuarters, BassStyle::kWalking));
   s.push_back(With(Plan(16, kShade, kBase | kDrumLayer | kLeadLayer | kBellLayer, 23),
                    ArpStyle::kBroken, BassStyle::kWalking));
   s.push_back(High(Plan(16, kDrift, kBase | kShakerLayer | kLeadLayer, 53), 72, true));
-  s.push_back(Plan(16, kHome, kBase | kDrumLayer | kLeadLayer | kBellLayer, 11));
+  // The last statement of the theme, the fullest part of the piece.
+  s.push_back(Arp(Plan(16, kHome, kBase | kDrumLayer | kLeadLayer | kBellLayer, 11),
+                  ArpStyle::kSixteenths, 66));
   s.push_back(With(Plan(9, kHomecoming, kPadLayer | kArpLayer | kBellLayer), ArpStyle::kQuarters,
                    BassStyle::kHeld));
   return track;

@@ -12,9 +12,24 @@ void AppendPage(std::vector<uint8_t>& bytes, const ogg_page& page) {
   bytes.insert(bytes.end(), page.body, page.body + page.body_len);
 }
 
+// The encoder pads both edges of a stream with a guess extrapolated from the sound (before
+// the first sample once it holds more than a long block, after the last at the end); for a
+// loop the true neighbours are known, so they replace the guess. Frames are taken modulo
+// the length, counted back from the start for the lead-in.
+void ShowNeighbours(vorbis_dsp_state& dsp, const StereoBuffer& buffer, Long from, Long to,
+                    Long first_frame) {
+  const Long length = buffer.Frames();
+  for (Long i = from; i < to; ++i) {
+    const size_t frame = static_cast<size_t>(((first_frame + i - from) % length + length) % length);
+    dsp.pcm[0][i] = buffer.left[frame];
+    dsp.pcm[1][i] = buffer.right[frame];
+  }
+}
+
 }  // namespace
 
-std::vector<uint8_t> EncodeOggVorbis(const StereoBuffer& buffer, Float quality, Int serial) {
+std::vector<uint8_t> EncodeOggVorbis(const StereoBuffer& buffer, Float quality, Int serial,
+                                     bool loops) {
   vorbis_info info;
   vorbis_info_init(&info);
   if (vorbis_encode_init_vbr(&info, 2, buffer.rate, quality) != 0) {
@@ -59,9 +74,13 @@ std::vector<uint8_t> EncodeOggVorbis(const StereoBuffer& buffer, Float quality, 
     std::copy_n(buffer.left.begin() + start, count, channels[0]);
     std::copy_n(buffer.right.begin() + start, count, channels[1]);
     vorbis_analysis_wrote(&dsp, static_cast<int>(count));
+    if (loops && start == 0 && dsp.preextrapolate) {
+      ShowNeighbours(dsp, buffer, 0, dsp.centerW, -dsp.centerW);
+    }
     drain();
   }
   vorbis_analysis_wrote(&dsp, 0);  // the end of the stream: its last page holds the exact length
+  if (loops) ShowNeighbours(dsp, buffer, dsp.eofflag, dsp.pcm_current, 0);
   drain();
   while (ogg_stream_flush(&stream, &page) != 0) AppendPage(bytes, page);
 

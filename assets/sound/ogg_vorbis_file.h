@@ -7,4 +7,7 @@
 
 #include "stereo_buffer.h"
 
-std::vector<uint8_t> EncodeOggVorbis(const StereoBuffer& buffer, Float quality, Int serial);
+// `loops`: the piece is played in a loop, so the encoder is shown the loop's end before its
+// start and its start after its end, and both edges decode as one continuous sound.
+std::vector<uint8_t> EncodeOggVorbis(const StereoBuffer& buffer, Float quality, Int serial,
+                                     bool loops);

@@ -11,7 +11,7 @@ namespace {
 
 constexpr Int kVoiceRate = 22050;
 constexpr Int kHeaderBytes = 44;
-constexpr Int kTaps = 8;  // interpolation taps on each side of the new sample
+constexpr Int kTaps = 16;  // interpolation taps on each side of the new sample
 
 std::vector<Float> Speak(const char* words) {
   const std::string command =

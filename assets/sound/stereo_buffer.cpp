@@ -9,15 +9,6 @@ void PanGains(Float pan, Float& left, Float& right) {
   left = Sine(phase + 0x40000000u);
 }
 
-void StereoBuffer::Add(Long frame, Float value, Float pan) {
-  if (frame < 0 || frame >= Frames()) return;
-  Float gain_left = 0;
-  Float gain_right = 0;
-  PanGains(pan, gain_left, gain_right);
-  left[static_cast<size_t>(frame)] += value * gain_left;
-  right[static_cast<size_t>(frame)] += value * gain_right;
-}
-
 void StereoBuffer::Mix(const StereoBuffer& other, Long frame, Float gain) {
   for (Long i = 0; i < other.Frames(); ++i) {
     const Long at = frame + i;

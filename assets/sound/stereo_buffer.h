@@ -13,8 +13,6 @@ struct StereoBuffer {
 
   Long Frames() const { return static_cast<Long>(left.size()); }
   Long SecondsToFrames(Double seconds) const { return static_cast<Long>(seconds * rate + 0.5); }
-  // Adds a mono sample at `pan` (-1 left .. 1 right, equal power); ignores frames outside.
-  void Add(Long frame, Float value, Float pan);
   // Adds the other buffer (same rate) at `frame` times `gain`.
   void Mix(const StereoBuffer& other, Long frame, Float gain);
 

@@ -3,14 +3,15 @@
 #include <cmath>
 #include <string>
 
+namespace {
+
+// Rounds to 16 bits (the mix already lies within -1 .. 1).
 int16_t ToPcm16(Float value) {
   const Float scaled = std::nearbyint(value * 32767.0f);
   if (scaled > 32767.0f) return 32767;
   if (scaled < -32767.0f) return -32767;
   return static_cast<int16_t>(scaled);
 }
-
-namespace {
 
 void PutText(std::vector<uint8_t>& bytes, const std::string& text) {
   bytes.insert(bytes.end(), text.begin(), text.end());

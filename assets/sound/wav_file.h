@@ -6,7 +6,4 @@
 
 #include "stereo_buffer.h"
 
-// Rounds to 16 bits (the mix must already lie within -1 .. 1).
-int16_t ToPcm16(Float value);
-
 std::vector<uint8_t> EncodeWav(const StereoBuffer& buffer);

@@ -279,6 +279,50 @@ TEST(Pictures, OpaqueMaskedScenesHaveNoPureBlack) {
   }
 }
 
+// Pictures that are turned or scaled as they are drawn must fade out inside their square,
+// or their edges would show as straight lines.
+TEST(Pictures, TurnedAndScaledPicturesHaveClearBorders) {
+  for (const char* name : {"gfxrainbow/titleearth.png",
+                           "gfxrainbow/titlegalaxy.png",
+                           "gfxrainbow/titlelogo512256.png",
+                           "gfxrainbow/titleflare256.png",
+                           "gfxrainbow/rainbow128.png",
+                           "gfxrainbow/rainbow128_red.png",
+                           "gfxrainbow/rainbow128_green.png",
+                           "gfxrainbow/rainbow128_blue.png",
+                           "gfxrainbow/rainbow64_trail.png",
+                           "gfxrainbow/rainbow128_shockwave.png",
+                           "gfxrainbow/rainbow128_virel.png",
+                           "gfx/particle_star_1.png",
+                           "gfx/particle_star_2.png",
+                           "gfx/particle_star_3.png",
+                           "gfx/particle_star_4.png",
+                           "gfx/trailparticle.png",
+                           "gfx/twirl1.png",
+                           "gfx/twirl_score.png",
+                           "gfx/blocks/block_explosion.png",
+                           "gfx/bg/particles/BgParticle01.png",
+                           "gfx/rgb/rgb_r.png",
+                           "gfx/meter/meterearth.png",
+                           "gfx/buttons/button_green.png",
+                           "gfx/buttons/button_music.png",
+                           "gfx/texts/excellent.png",
+                           "gfx/texts/excellent_blur.png",
+                           "gfx/texts/nomoremoves_blur.png",
+                           "gfx/title/twenty_r.png"}) {
+    SCOPED_TRACE(name);
+    const Pixels p = Decode(name);
+    auto lit = [&](int x, int y) {
+      const uint8_t* c = p.At(x, y);
+      return c[3] > 0 && (c[0] > 0 || c[1] > 0 || c[2] > 0 || c[3] < 255);
+    };
+    int touching = 0;
+    for (int x = 0; x < p.width; ++x) touching += lit(x, 0) + lit(x, p.height - 1);
+    for (int y = 0; y < p.height; ++y) touching += lit(0, y) + lit(p.width - 1, y);
+    EXPECT_EQ(touching, 0);
+  }
+}
+
 // Glyphs advance 27 pixels: each one's ink fits that width, and the space cell is empty.
 TEST(Pictures, FontGlyphsFitTheAdvanceAndTheSpaceIsEmpty) {
   for (int sheet = 1; sheet <= 4; ++sheet) {
@@ -312,6 +356,26 @@ TEST(Pictures, MeterHalfDiscsFillTheUpperHalfOnly) {
     for (int y = 64; y < 128; ++y) {
       for (int x = 0; x < 128; ++x) ASSERT_EQ(p.At(x, y)[3], 0) << x << "," << y;
     }
+  }
+}
+
+// The cursor is drawn 23 pixels right of and 19 below the mouse, so the fingertip must sit
+// at pixel (9, 13) of every frame: it is the highest and leftmost point of the resting hand.
+TEST(Pictures, HandCursorPointsWithItsFingertipAtTheHotSpot) {
+  const Pixels p = Decode("gfx/mousehand.png");
+  int top = 64, top_x = -1;
+  for (int y = 0; y < 64 && top_x < 0; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      if (p.At(x, y)[3] > 128) {
+        top = y, top_x = x;
+        break;
+      }
+    }
+  }
+  EXPECT_NEAR(top, 12, 1.5);
+  EXPECT_NEAR(top_x, 9, 2.5);
+  for (int frame = 0; frame < 16; ++frame) {
+    EXPECT_EQ(p.At(64 * frame + 10, 15)[3], 255) << "frame " << frame;
   }
 }
 

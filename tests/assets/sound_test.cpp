@@ -10,18 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "assets/include/embedded_media.h"
+#include "embedded_lookup.h"
+#include "platform/audio.h"
+#include "platform/embedded_files.h"
+#include "tests/support/test_platform.h"
 
 namespace {
-
-const EmbeddedMediaEntry* FindEmbedded(const std::string& name) {
-  for (size_t i = 0; i < virel_embedded_count; ++i) {
-    if (virel_embedded_files[i].name && name == virel_embedded_files[i].name) {
-      return &virel_embedded_files[i];
-    }
-  }
-  return nullptr;
-}
 
 uint32_t Little(const unsigned char* bytes, int size) {
   uint32_t value = 0;
@@ -44,18 +38,18 @@ struct Pcm {
 };
 
 // Reads the fmt and data chunks of a RIFF WAVE file.
-Pcm ReadWav(const EmbeddedMediaEntry& entry) {
+Pcm ReadWav(const std::vector<uint8_t>& file) {
   Pcm pcm;
-  const unsigned char* bytes = entry.data;
-  if (entry.size < 12 || std::memcmp(bytes, "RIFF", 4) != 0 ||
+  const unsigned char* bytes = file.data();
+  if (file.size() < 12 || std::memcmp(bytes, "RIFF", 4) != 0 ||
       std::memcmp(bytes + 8, "WAVE", 4) != 0) {
     return pcm;
   }
   size_t at = 12;
-  while (at + 8 <= entry.size) {
+  while (at + 8 <= file.size()) {
     const uint32_t size = Little(bytes + at + 4, 4);
     const unsigned char* body = bytes + at + 8;
-    if (at + 8 + size > entry.size) break;
+    if (at + 8 + size > file.size()) break;
     if (std::memcmp(bytes + at, "fmt ", 4) == 0 && size >= 16) {
       pcm.format = static_cast<int>(Little(body, 2));
       pcm.channels = static_cast<int>(Little(body + 2, 2));
@@ -102,9 +96,9 @@ long TellMemory(void* source) {
 }
 
 // Reads the track's facts, and decodes it whole when `decode` is true.
-Pcm ReadOgg(const EmbeddedMediaEntry& entry, bool decode) {
+Pcm ReadOgg(const std::vector<uint8_t>& bytes, bool decode) {
   Pcm pcm;
-  MemoryFile file{entry.data, entry.size, 0};
+  MemoryFile file{bytes.data(), bytes.size(), 0};
   const ov_callbacks callbacks{ReadMemory, SeekMemory, nullptr, TellMemory};
   OggVorbis_File vorbis;
   if (ov_open_callbacks(&file, &vorbis, nullptr, 0, callbacks) != 0) return pcm;
@@ -196,9 +190,9 @@ constexpr MusicFile kMusic[] = {
 TEST(SoundEffects, EveryEffectIsAudible16BitStereoPcmAtItsRateWithoutClipping) {
   for (const EffectFile& effect : kEffects) {
     SCOPED_TRACE(effect.name);
-    const EmbeddedMediaEntry* entry = FindEmbedded(effect.name);
-    ASSERT_NE(entry, nullptr);
-    const Pcm pcm = ReadWav(*entry);
+    const std::vector<uint8_t> file = EmbeddedBytes(effect.name);
+    ASSERT_FALSE(file.empty());
+    const Pcm pcm = ReadWav(file);
     EXPECT_EQ(pcm.format, 1);
     EXPECT_EQ(pcm.channels, 2);
     EXPECT_EQ(pcm.bits, 16);
@@ -237,7 +231,7 @@ TEST(SoundEffects, CursorNotesRiseFromOneToSevenAndStartAtOnce) {
   double previous = 0;
   for (int n = 1; n <= 7; ++n) {
     SCOPED_TRACE(n);
-    const Pcm pcm = ReadWav(*FindEmbedded("sfx/cursor" + std::to_string(n) + ".wav"));
+    const Pcm pcm = ReadWav(EmbeddedBytes("sfx/cursor" + std::to_string(n) + ".wav"));
     const double pitch = PitchOf(pcm);
     EXPECT_GT(pitch, previous * 1.05);
     previous = pitch;
@@ -253,7 +247,7 @@ TEST(SoundEffects, CursorNotesRiseFromOneToSevenAndStartAtOnce) {
 TEST(SoundEffects, BlockPopsSpendTheirEnergyInTheFirstTenthOfASecond) {
   for (int n = 1; n <= 7; ++n) {
     SCOPED_TRACE(n);
-    const Pcm pcm = ReadWav(*FindEmbedded("sfx/block0" + std::to_string(n) + ".wav"));
+    const Pcm pcm = ReadWav(EmbeddedBytes("sfx/block0" + std::to_string(n) + ".wav"));
     const size_t tenth = static_cast<size_t>(pcm.rate / 10);
     double early = 0;
     double total = 0;
@@ -269,9 +263,9 @@ TEST(SoundEffects, BlockPopsSpendTheirEnergyInTheFirstTenthOfASecond) {
 TEST(Music, EveryTrackIsStereo44100OfItsLength) {
   for (const MusicFile& track : kMusic) {
     SCOPED_TRACE(track.name);
-    const EmbeddedMediaEntry* entry = FindEmbedded(track.name);
-    ASSERT_NE(entry, nullptr);
-    const Pcm pcm = ReadOgg(*entry, false);
+    const std::vector<uint8_t> file = EmbeddedBytes(track.name);
+    ASSERT_FALSE(file.empty());
+    const Pcm pcm = ReadOgg(file, false);
     EXPECT_EQ(pcm.channels, 2);
     EXPECT_EQ(pcm.rate, 44100);
     EXPECT_NEAR(pcm.stated_frames / 44100.0, track.seconds, 0.1);
@@ -283,7 +277,7 @@ TEST(Music, EveryTrackIsStereo44100OfItsLength) {
 TEST(Music, TracksDecodeWithoutClippingAndLoopWithoutAClick) {
   for (const MusicFile& track : kMusic) {
     SCOPED_TRACE(track.name);
-    const Pcm pcm = ReadOgg(*FindEmbedded(track.name), true);
+    const Pcm pcm = ReadOgg(EmbeddedBytes(track.name), true);
     ASSERT_EQ(static_cast<long>(pcm.Frames()), pcm.stated_frames);
     EXPECT_GT(PeakOf(pcm), 0.2);
     EXPECT_LE(LongestFullScaleRun(pcm), 1);
@@ -298,6 +292,23 @@ TEST(Music, TracksDecodeWithoutClippingAndLoopWithoutAClick) {
       const int jump = std::abs(pcm.At(0, channel) - pcm.At(pcm.Frames() - 1, channel));
       EXPECT_LE(jump, typical);
     }
+  }
+}
+
+// What the game does at start-up: the table is registered and every sound opens through
+// the platform's loader.
+TEST(Sounds, EveryEffectAndTrackLoadsThroughThePlatform) {
+  StartTestPlatform();
+  for (size_t i = 0; i < virel_embedded_count; ++i) {
+    const EmbeddedMediaEntry& entry = virel_embedded_files[i];
+    AddEmbeddedFile(entry.name, entry.data, entry.size);
+  }
+  std::vector<std::string> names;
+  for (const EffectFile& effect : kEffects) names.push_back(effect.name);
+  for (const MusicFile& track : kMusic) names.push_back(track.name);
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    EXPECT_NE(LoadSound("incbin::" + name, 0), nullptr);
   }
 }
 

@@ -29,6 +29,13 @@ classify() {
 
 e2e_start_game
 e2e_find_window "Virel Version 1.31"
+title=$(xdotool getwindowname "$E2E_WINDOW")
+case "$title" in
+  "Virel Version 1.31 "?*) ;;
+  *) e2e_fail "window title '$title' is not the version line and a notice" ;;
+esac
+xdotool getwindowgeometry "$E2E_WINDOW" | grep -q 'Geometry: 800x600' ||
+  e2e_fail "the window is not 800 x 600"
 
 # Watch the start-up until the title has held for two shots in a row (60 s at most).
 seen=""

@@ -15,19 +15,12 @@
 
 namespace {
 
-// A width x height RGB picture of one colour, registered under a test name.
-std::string SolidPicture(const std::string& name, int width, int height, uint8_t r, uint8_t g,
-                         uint8_t b) {
-  std::vector<uint8_t> pixels;
-  for (int i = 0; i < width * height; ++i) pixels.insert(pixels.end(), {r, g, b});
-  return RegisterFixture(name, EncodeRgb(width, height, pixels));
-}
-
 class PngFontTest : public ::testing::Test {
  protected:
   void SetUp() override {
     StartTestPlatform();
-    const std::string sheet = SolidPicture("test/fontsheet.png", 3008, 64, 255, 255, 255);
+    const std::string sheet = RegisterFixture(
+        "test/fontsheet.png", EncodeRgb(3008, 64, std::vector<uint8_t>(3008 * 64 * 3, 255)));
     TImage** sheets[] = {&FontSheet1, &FontSheet2, &FontSheet3, &FontSheet4};
     for (TImage** handle : sheets) {
       *handle = LoadImageFrames(sheet, 64, 64, 0, 47, kImageFiltered);

@@ -162,7 +162,7 @@ void DrawBlock(Canvas& canvas, int left, int top, int colour, int finish, const 
         float light = 0;
         if (pose.glint >= 0) {
           const double g = (x + y + kHalfW + kHalfH) / (2 * (kHalfW + kHalfH));
-          light += 0.55f * Falloff(g - (pose.glint * 1.4 - 0.2), 0.09) *
+          light += 0.38f * Falloff(g - (pose.glint * 1.4 - 0.2), 0.09) *
                    static_cast<float>(Clamp01(0.9 - y / 40));
         }
         if (pose.ring >= 0) {

@@ -14,7 +14,10 @@ namespace {
 
 BlockPose IdlePose(int k) {
   BlockPose pose;
-  // The shine waits a moment at rest, then crosses the body.
+  // Played back and forth: the emblem breathes, and a faint shine waits a moment at rest,
+  // then crosses the body and comes back.
+  const double t = k / 29.0;
+  pose.emblem_glow = 0.22 * t * t;
   if (k >= 8) pose.glint = (k - 8) / 21.0;
   return pose;
 }
@@ -35,8 +38,6 @@ BlockPose HoverPose(int k) {
   pose.ring = 4 + 30 * t;
   pose.ring_strength = 0.7 * (1 - t);
   pose.emblem_glow = 0.9 * (1 - t) * (1 - t);
-  const double swell = 0.06 * Sin(kPi * t) * (1 - t);
-  pose.scale_x = pose.scale_y = 1 + swell;
   return pose;
 }
 

@@ -25,9 +25,9 @@ void Canvas::Fill(Rgba c) {
   std::fill(pixels_.begin(), pixels_.end(), c);
 }
 
-void Canvas::Over(int x0, int y0, int x1, int y1,
-                  const std::function<float(float, float)>& coverage,
-                  const std::function<Rgba(float, float)>& colour) {
+void Canvas::Paint(int x0, int y0, int x1, int y1,
+                   const std::function<float(float, float)>& coverage,
+                   const std::function<Rgba(float, float)>& colour, bool add) {
   x0 = std::max(x0, 0), y0 = std::max(y0, 0);
   x1 = std::min(x1, width_), y1 = std::min(y1, height_);
   for (int y = y0; y < y1; ++y) {
@@ -37,26 +37,23 @@ void Canvas::Over(int x0, int y0, int x1, int y1,
       if (cov <= 0) continue;
       const Rgba c = Scaled(colour(px, py), std::min(cov, 1.0f));
       Rgba& d = At(x, y);
-      const float keep = 1 - c.a;
-      d = {c.r + d.r * keep, c.g + d.g * keep, c.b + d.b * keep, c.a + d.a * keep};
+      // Light adds up to full opacity; paint covers what is beneath.
+      const float keep = add ? 1 : 1 - c.a;
+      const float alpha = add ? std::min(1.0f, d.a + c.a) : c.a + d.a * keep;
+      d = {c.r + d.r * keep, c.g + d.g * keep, c.b + d.b * keep, alpha};
     }
   }
 }
 
+void Canvas::Over(int x0, int y0, int x1, int y1,
+                  const std::function<float(float, float)>& coverage,
+                  const std::function<Rgba(float, float)>& colour) {
+  Paint(x0, y0, x1, y1, coverage, colour, false);
+}
+
 void Canvas::Add(int x0, int y0, int x1, int y1, const std::function<float(float, float)>& coverage,
                  const std::function<Rgba(float, float)>& colour) {
-  x0 = std::max(x0, 0), y0 = std::max(y0, 0);
-  x1 = std::min(x1, width_), y1 = std::min(y1, height_);
-  for (int y = y0; y < y1; ++y) {
-    for (int x = x0; x < x1; ++x) {
-      const float px = x + 0.5f, py = y + 0.5f;
-      const float cov = coverage(px, py);
-      if (cov <= 0) continue;
-      const Rgba c = Scaled(colour(px, py), std::min(cov, 1.0f));
-      Rgba& d = At(x, y);
-      d = {d.r + c.r, d.g + c.g, d.b + c.b, std::min(1.0f, d.a + c.a)};
-    }
-  }
+  Paint(x0, y0, x1, y1, coverage, colour, true);
 }
 
 void Canvas::Draw(const Canvas& other, int left, int top, float alpha) {

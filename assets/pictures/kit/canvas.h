@@ -44,6 +44,9 @@ class Canvas {
   Canvas Crop(int left, int top, int width, int height) const;
 
  private:
+  void Paint(int x0, int y0, int x1, int y1, const std::function<float(float, float)>& coverage,
+             const std::function<Rgba(float, float)>& colour, bool add);
+
   int width_;
   int height_;
   std::vector<Rgba> pixels_;

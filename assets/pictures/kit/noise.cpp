@@ -20,12 +20,16 @@ double ValueNoise(double x, double y, uint32_t seed) {
 }
 
 double FractalNoise(double x, double y, int octaves, uint32_t seed) {
-  double sum = 0, weight = 1, total = 0, scale = 1;
+  // Each octave is turned by about 37 degrees against the last, which hides the grid the
+  // lattice noise would otherwise show.
+  const double c = 0.8, s = 0.6;
+  double sum = 0, weight = 1, total = 0;
   for (int i = 0; i < octaves; ++i) {
-    sum += ValueNoise(x * scale, y * scale, seed + 101u * i) * weight;
+    sum += ValueNoise(x, y, seed + 101u * i) * weight;
     total += weight;
     weight *= 0.5;
-    scale *= 2.03;
+    const double nx = (c * x - s * y) * 2.03, ny = (s * x + c * y) * 2.03;
+    x = nx + 17.3, y = ny + 5.9;
   }
   return sum / total;
 }
