@@ -1,6 +1,7 @@
 #include "board/explosions.h"
 
 #include "board_fixture.h"
+#include "fx/sound_effects.h"
 #include "picture_fixture.h"
 
 namespace {
@@ -97,12 +98,18 @@ TEST_F(ExplosionsTest, FlaresHoldsShrinksAndEndsAfterAge200) {
 TEST_F(ExplosionsTest, AWaitingExplosionStartsOnTheUpdateThatEndsItsWait) {
   ClearedStroke({{1, 1}, {2, 1}});
   StartExplosions();
-  for (Int i = 0; i < 12; i++) UpdateExplosions();
+  SoundCycleIndex = 0;
+  UpdateExplosions();  // the stroke's last cell bursts at once, with its block sound
+  EXPECT_EQ(ExplosionAge[2][1], 1);
+  EXPECT_EQ(SoundCycleIndex, 1);
+  for (Int i = 1; i < 12; i++) UpdateExplosions();
   EXPECT_EQ(ExplosionAge[1][1], 0);
+  EXPECT_EQ(SoundCycleIndex, 1);
   EXPECT_EQ(ExplosionAlpha[1][1], 0.0f);
   UpdateExplosions();
   EXPECT_EQ(ExplosionAge[1][1], 1);
   EXPECT_EQ(ExplosionAge[2][1], 13);
+  EXPECT_EQ(SoundCycleIndex, 2);
 }
 
 TEST_F(ExplosionsTest, DrawsBottomRowFirstAlsoWhileWaiting) {
