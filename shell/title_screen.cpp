@@ -22,8 +22,7 @@ void TitleScreen(int32_t /*skipIntro*/) {
       return;
     }
     if (TakeMouseHits(1) > 0) {
-      CurrentLevel = 1;
-      Score = 0;
+      ResetProgress();
       return;
     }
   }
