@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+// The figures are drawn with sparks; their spawn functions come with the presets.
 #include "fx/particle_shapes.h"
 
 using Int = int32_t;
