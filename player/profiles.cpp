@@ -29,3 +29,7 @@ void SetProfileProgress(int32_t level, double score) {
   ProfileLevel[ProfileIndex] = level;
   ProfileScore[ProfileIndex] = score;
 }
+
+void SetProfileLevelScore(int32_t level, double score) {
+  ProfileLevelScores[ProfileIndex][level] = score;
+}

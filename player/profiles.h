@@ -15,3 +15,5 @@ void ResetProfiles();
 String GetProfileName();
 // The signed-in profile's saved level and total.
 void SetProfileProgress(int32_t level, double score);
+// The final score of a level just won, kept for the signed-in profile.
+void SetProfileLevelScore(int32_t level, double score);
