@@ -9,3 +9,5 @@ void OpenWebPage() {}
 void UpdateWhiteFade() {}
 void FadeFromWhite() {}
 void DrawLetterbox() {}
+// The banner is not drawn yet.
+void ShowBanner(const String&, int32_t) {}
