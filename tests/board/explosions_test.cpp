@@ -1,6 +1,7 @@
 #include "board/explosions.h"
 
 #include "board_fixture.h"
+#include "fx/entity.h"
 #include "fx/sound_effects.h"
 #include "picture_fixture.h"
 
@@ -111,6 +112,27 @@ TEST_F(ExplosionsTest, AWaitingExplosionStartsOnTheUpdateThatEndsItsWait) {
   EXPECT_EQ(ExplosionAge[2][1], 13);
   EXPECT_EQ(SoundCycleIndex, 2);
 }
+
+struct BurstCase {
+  Int areaSize;
+  Int sparks;  // per exploding cell
+};
+
+class BurstSizeTest : public ExplosionsTest, public ::testing::WithParamInterface<BurstCase> {};
+
+TEST_P(BurstSizeTest, AreasOfThreeOrLessThrowSmallBursts) {
+  SparkList = new TList<TEntity>();
+  ClearedStroke({{4, 4}});
+  LastAreaSize = GetParam().areaSize;
+  StartExplosions();
+  UpdateExplosions();
+  EXPECT_EQ(CountEntities(SparkList), GetParam().sparks);
+  UpdateExplosions();  // one burst per explosion
+  EXPECT_EQ(CountEntities(SparkList), GetParam().sparks);
+}
+
+INSTANTIATE_TEST_SUITE_P(AreaSizes, BurstSizeTest,
+                         ::testing::Values(BurstCase{3, 6}, BurstCase{4, 18}));
 
 TEST_F(ExplosionsTest, DrawsBottomRowFirstAlsoWhileWaiting) {
   ImgBlockExplosion = TestPicture("block_explosion");
