@@ -6,3 +6,10 @@ void DrawBackgroundParticles() {}
 void InitCloudLayers() {}
 void InitBackgroundParticles() {}
 void SelectCloudSet(int) {}
+
+// The backdrop's overlay sprite is not built yet.
+int InitTitleBackdrop() {
+  InitCloudLayers();
+  SelectCloudSet(1);
+  return 0;
+}

@@ -9,3 +9,5 @@ void InitCloudLayers();
 void InitBackgroundParticles();
 // Sets 1 to 4 make their three pictures current; any other value keeps the current ones.
 void SelectCloudSet(int set);
+// The title's backdrop on every entry: its overlay sprite and fresh cloud layers of set 1.
+int InitTitleBackdrop();

@@ -15,3 +15,10 @@ void UpdateMusicFade() {}
 void FadeOutGameMusic() {}
 void FadeToLevelClearMusic() {}
 void FadeToGameMusic() {}
+
+// The title track, the volume control and the hand-back are not built yet.
+void PlayTitleMusic() {}
+void SetMusicVolume(float volume) {
+  MusicVolume = volume;
+}
+void MusicNoOp() {}

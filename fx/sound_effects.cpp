@@ -17,3 +17,9 @@ void ScheduleCueSound(Int kind, Int delay) {
 void UpdateCueSound() {
   if (CueDelay > 0) CueDelay--;
 }
+
+// The volume reaches the channels once the effect channels are built.
+float SfxVolume = 1.0f;
+void SetSfxVolume(float volume) {
+  SfxVolume = volume;
+}

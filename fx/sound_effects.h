@@ -6,6 +6,11 @@
 
 using Int = int32_t;
 
+// The player's sound-effect volume, 0 to 1.
+extern float SfxVolume;
+// Stores the sound-effect volume and applies it to the effect channels at once.
+void SetSfxVolume(float volume);
+
 extern Int CueKind;
 extern Int CueDelay;
 

@@ -115,3 +115,17 @@ void UIButton::Draw() {
   SetAlpha(alpha);
   DrawImage(Image_Button, x, y, 0);
 }
+
+// The slider only keeps its value until its drag and picture are built.
+void UIButtonSlider::Init() {}
+void UIButtonSlider::SetButtonType(int32_t type) {
+  button_type = type;
+}
+void UIButtonSlider::SetValue(float value) {
+  slider_value = value;
+}
+float UIButtonSlider::GetValue() {
+  return slider_value;
+}
+void UIButtonSlider::Update(int32_t, int32_t, int32_t) {}
+void UIButtonSlider::Draw() {}

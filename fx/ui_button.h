@@ -46,6 +46,15 @@ class UIButton {
 
 class UIButtonSlider {
  public:
+  void Init();
+  void SetButtonType(int32_t type);
+  // The value 0 to 1 that the knob stands for.
+  void SetValue(float value);
+  float GetValue();
+  // One step with the mouse; the knob follows a drag.
+  void Update(int32_t mouseX, int32_t mouseY, int32_t mouseDown);
+  void Draw();
+
   float x = 0;
   float y = 0;
   float scale = 0;

@@ -1,5 +1,7 @@
 #include "player/profiles.h"
 
+#include "board/score.h"
+#include "shell/level_flow.h"
 #include "shell/media_set.h"
 
 void ResetProfiles() {
@@ -28,4 +30,14 @@ String GetProfileName() {
 void SetProfileProgress(int32_t level, double score) {
   ProfileLevel[ProfileIndex] = level;
   ProfileScore[ProfileIndex] = score;
+}
+
+int32_t GetProfileLevel() {
+  return ProfileLevel[ProfileIndex];
+}
+
+void ApplyProfileProgress() {
+  CurrentLevel = ProfileLevel[ProfileIndex];
+  Score = static_cast<int64_t>(ProfileScore[ProfileIndex]);
+  DisplayedScore = Score;
 }

@@ -13,5 +13,9 @@ extern int32_t ProfileIndex;
 void ResetProfiles();
 // The signed-in profile's name.
 String GetProfileName();
+// The signed-in profile's saved level; above 0 it can be continued.
+int32_t GetProfileLevel();
+// CurrentLevel, Score and DisplayedScore from the signed-in profile.
+void ApplyProfileProgress();
 // The signed-in profile's saved level and total.
 void SetProfileProgress(int32_t level, double score);
