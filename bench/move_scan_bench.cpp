@@ -7,9 +7,13 @@
 #include <chrono>
 #include <cstdio>
 #include <random>
+#include <string>
 
+#include "assets/include/embedded_media.h"
 #include "board/board_grids.h"
+#include "board/level_files.h"
 #include "board/path_search.h"
+#include "platform/embedded_files.h"
 
 namespace {
 
@@ -62,12 +66,12 @@ void ScanBoard(Figures& figures) {
   if (!found) figures.scansWithoutMove++;
 }
 
-void Report(int colours, const Figures& f) {
+void Report(const char* boards, const Figures& f) {
   std::printf(
-      "%d colours: %ld boards, worst frame %.4f ms, mean frame %.4f ms, searches on the budget "
+      "%s: %ld boards, worst frame %.4f ms, mean frame %.4f ms, searches on the budget "
       "%.3f%% (worst %.4f ms), scans with a search on the budget %.2f%%, scans without a move "
       "%.2f%%\n",
-      colours, f.scans, f.worstMs, f.totalMs / static_cast<double>(f.searches),
+      boards, f.scans, f.worstMs, f.totalMs / static_cast<double>(f.searches),
       100.0 * static_cast<double>(f.abortedSearches) / static_cast<double>(f.searches),
       f.worstAbortedMs,
       100.0 * static_cast<double>(f.scansWithAbort) / static_cast<double>(f.scans),
@@ -77,6 +81,16 @@ void Report(int colours, const Figures& f) {
 }  // namespace
 
 int main() {
+  for (size_t i = 0; i < virel_embedded_count; i++) {
+    AddEmbeddedFile(virel_embedded_files[i].name, virel_embedded_files[i].data,
+                    virel_embedded_files[i].size);
+  }
+  Figures designed;
+  for (int level = 1; level <= 55; level++) {
+    LoadLevelFile(level);
+    ScanBoard(designed);
+  }
+  Report("designed levels", designed);
   std::mt19937 random(20261216);
   constexpr int kBoards = 20000;
   // Five colours as the game plays; fewer make the large areas that cost the most.
@@ -86,7 +100,8 @@ int main() {
       FillRandomBoard(random, colours);
       ScanBoard(figures);
     }
-    Report(colours, figures);
+    const std::string name = std::to_string(colours) + " colours";
+    Report(name.c_str(), figures);
   }
   return 0;
 }

@@ -17,6 +17,7 @@
 #include "board/score.h"
 #include "board/special_blocks.h"
 #include "board/text_sprites.h"
+#include "fx/cue_sound.h"
 #include "fx/overlay_sprites.h"
 #include "fx/sound_effects.h"
 #include "fx/sparks.h"

@@ -1,24 +1,24 @@
-// The game's sound effects by kind, the rising cursor notes of a stroke and the voice cue
-// that plays a set number of frames later.
+// The game's sound effects: effects by kind, the rotating cursor notes and block-explosion
+// sounds, the hover notes of the widgets, and the effects volume that scales them all.
 #pragma once
 
 #include <cstdint>
 
 using Int = int32_t;
+using Float = float;
 
-// The player's sound-effect volume, 0 to 1.
-extern float SfxVolume;
-// Stores the sound-effect volume and applies it to the effect channels at once.
-void SetSfxVolume(float volume);
+// The player's effects volume, 0 to 1.
+extern Float SfxVolume;
+// One index shared by the cursor notes (1 to 7) and the block sounds (0 to 6).
+extern Int SoundCycleIndex;
 
-extern Int CueKind;
-extern Int CueDelay;
-
+// Kinds 1, 2, 10, 20 and 30; any other kind plays nothing.
 void PlayEffectSound(Int kind);
-// The argument has no effect.
+// The next cursor note. The argument has no effect.
 void PlayCursorSound(Int ignored);
-// Replaces any cue still pending; it plays on the delay-th following UpdateCueSound.
-void ScheduleCueSound(Int kind, Int delay);
-void UpdateCueSound();
-// The menu sounds; kind 1 is the hover of a button.
+// The next block-explosion sound; once per exploding block.
+void PlayBlockSound();
+// The hover notes: kind 1 on SfxChannelA, kind 2 on SfxChannelB, at the channel's last volume.
 void PlayMenuSound(Int kind);
+// The new effects volume on all five effect channels.
+void SetSfxVolume(Float v);

@@ -46,13 +46,17 @@ class UIButton {
 
 class UIButtonSlider {
  public:
+  // Ready to show: as a button's Init, at half size; the knob keeps its place.
   void Init();
+  // The knob picture: 1 music, 2 sound effects; an unknown type keeps the picture.
   void SetButtonType(int32_t type);
-  // The value 0 to 1 that the knob stands for.
-  void SetValue(float value);
-  float GetValue();
-  // One step with the mouse; the knob follows a drag.
+  // One step with the mouse: a press on the knob as drawn starts a drag that follows the
+  // pointer's x along the track until the button is released.
   void Update(int32_t mouseX, int32_t mouseY, int32_t mouseDown);
+  // The knob's place along the track, 0 to 1.
+  float GetValue() const;
+  // Moves the knob's target at once; the drawn knob glides there.
+  void SetValue(float v);
   void Draw();
 
   float x = 0;

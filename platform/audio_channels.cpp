@@ -6,10 +6,12 @@
 
 #include "platform/audio.h"
 #include "platform/audio_device.h"
+#include "platform/test_mode.h"
 
 struct TChannel {
   int index = 0;
   float volume = 1;
+  const TSound* sound = nullptr;
 };
 
 namespace {
@@ -27,7 +29,7 @@ bool Playable(const TChannel* channel) {
 
 TChannel* AllocateChannel() {
   std::deque<TChannel>& channels = Channels();
-  channels.push_back(TChannel{static_cast<int>(channels.size()), 1});
+  channels.push_back(TChannel{static_cast<int>(channels.size()), 1, nullptr});
   if (AudioDeviceOpen()) {
     Mix_AllocateChannels(static_cast<int>(channels.size()));
     Mix_Volume(channels.back().index, MIX_MAX_VOLUME);
@@ -39,6 +41,7 @@ void PlaySound(TSound* sound, TChannel* channel) {
   if (!Playable(channel) || !sound || !sound->chunk) return;
   Mix_HaltChannel(channel->index);
   Mix_PlayChannel(channel->index, sound->chunk, sound->loops ? -1 : 0);
+  channel->sound = sound;
   // Restarting a paused channel plays the new sound at once.
   Mix_Resume(channel->index);
 }
@@ -61,4 +64,12 @@ void ResumeChannel(TChannel* channel) {
 
 int ChannelPlaying(const TChannel* channel) {
   return Playable(channel) && Mix_Playing(channel->index) && !Mix_Paused(channel->index) ? 1 : 0;
+}
+
+float testmode::ChannelVolume(const TChannel* channel) {
+  return channel->volume;
+}
+
+const TSound* testmode::ChannelSound(const TChannel* channel) {
+  return channel->sound;
 }

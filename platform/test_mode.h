@@ -18,6 +18,8 @@
 #include <vector>
 
 struct TImage;
+struct TSound;
+struct TChannel;
 
 namespace testmode {
 
@@ -88,5 +90,8 @@ std::vector<int16_t> CapturedAudio();
 void ClearCapturedAudio();
 int AudioRate();
 int AudioChannels();
+// A channel's volume as last set, and the sound last started on it (null if none).
+float ChannelVolume(const TChannel* channel);
+const TSound* ChannelSound(const TChannel* channel);
 
 }  // namespace testmode

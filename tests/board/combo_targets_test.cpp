@@ -121,7 +121,9 @@ TEST_F(ComboTargetsTest, EveryThirdHitInARowBringsASpecialBlockAndAMissRestartsT
   EXPECT_EQ(PendingSpecial, 0);
   for (Int x = 0; x < BoardColumns; x++) {
     for (Int y = 0; y < BoardRows; y++) {
-      if (CellSpecial[x][y] == 1) EXPECT_EQ(CellColour[x][y], 4);
+      if (CellSpecial[x][y] == 1) {
+        EXPECT_EQ(CellColour[x][y], 4);
+      }
     }
   }
 }
@@ -249,7 +251,9 @@ TEST_P(ComboTargetDrawing, SizeAboveTwoIsWrittenAndPushesTheBlockRight) {
   EXPECT_EQ(blocks[0].alpha, 0.5f);
   const std::vector<testmode::DrawRecord> digits = DrawsOf(ImgFontScore);
   EXPECT_EQ(digits.empty(), !GetParam().sizeShown);
-  if (!digits.empty()) EXPECT_EQ(digits[0].x, 200 - 44 + 24);
+  if (!digits.empty()) {
+    EXPECT_EQ(digits[0].x, 200 - 44 + 24);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ComboTargetDrawing,

@@ -6,7 +6,7 @@
 #include "board/popups.h"
 #include "board/ripple.h"
 #include "board_fixture.h"
-#include "fx/sound_effects.h"
+#include "fx/cue_sound.h"
 #include "shell/level_stats.h"
 #include "shell/media_set.h"
 

@@ -35,7 +35,9 @@ TEST_P(ScoreTwirl, AreaOfFiveOrMoreStartsTheSwirl) {
   EXPECT_EQ(Score, 48000);
   EXPECT_EQ(LevelScore, 48000);
   EXPECT_EQ(ScoreTwirlActive, GetParam().active);
-  if (GetParam().active == 1) EXPECT_FLOAT_EQ(ScoreTwirlMaxScale, GetParam().maxScale);
+  if (GetParam().active == 1) {
+    EXPECT_FLOAT_EQ(ScoreTwirlMaxScale, GetParam().maxScale);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Areas, ScoreTwirl,

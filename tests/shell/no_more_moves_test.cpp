@@ -61,7 +61,9 @@ TEST_P(NoMoreMovesAnswer, AnswerIsTakenOnlyOnceTheButtonsShow) {
     if (frame == 50 || frame == 101) PressAt(c.x, 300, true);
     if (frame == 51 || frame == 102) PressAt(c.x, 300, false);
     UpdateNoMoreMoves();
-    if (frame == 51) EXPECT_EQ(GameState, 8);
+    if (frame == 51) {
+      EXPECT_EQ(GameState, 8);
+    }
   }
   EXPECT_EQ(GameState, c.state);
   EXPECT_EQ(LeaveGame, c.leave);
