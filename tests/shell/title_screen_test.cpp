@@ -7,6 +7,8 @@
 #include <string>
 
 #include "board/score.h"
+#include "fx/music.h"
+#include "fx/sound_effects.h"
 #include "fx/ui_button.h"
 #include "player/profiles.h"
 #include "shell/game_main.h"
@@ -190,6 +192,21 @@ TEST_F(TitleScreenTest, ProfilesAndOptionsPagesFadeTheLogoOutAndTheMainPageBackI
   EXPECT_LT(factorAt300, 0.01f);
   EXPECT_LT(factorAt400, 0.01f) << "options from profiles keeps the logo out";
   EXPECT_GT(factorAt500, 0.99f);
+}
+
+TEST_F(TitleScreenTest, DraggingTheMusicSliderSetsOnlyTheMusicVolume) {
+  SetMusicVolume(1.0f);
+  SetSfxVolume(1.0f);
+  Visit(1, [](int frame) {
+    if (frame == 2) PressAt(140, 460);  // options page
+    if (frame == 3) Release();
+    if (frame == 40) PressAt(500, 220);  // the music knob at full volume
+    if (frame == 45) testmode::MoveMouse(400, 220);
+    if (frame == 50) Release();
+    if (frame == 55) testmode::RequestClose();
+  });
+  EXPECT_FLOAT_EQ(MusicVolume, 0.5f);
+  EXPECT_EQ(SfxVolume, 1.0f);
 }
 
 }  // namespace
