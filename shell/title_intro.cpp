@@ -3,7 +3,7 @@
 #include "platform/clock_random.h"
 #include "platform/graphics.h"
 #include "shell/media_set.h"
-#include "shell/title_backdrop.h"
+#include "shell/title_scene.h"
 
 int32_t TitleIntroActive = 0;
 int32_t TitleIntroPhase = 1;

@@ -3,19 +3,19 @@
 #include "board/hand_cursor.h"
 #include "board/score.h"
 #include "board/score_display.h"
-#include "fx/clouds.h"
 #include "fx/music.h"
 #include "fx/overlay_sprites.h"
+#include "fx/title_backdrop.h"
 #include "platform/clock_random.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "shell/game_main.h"
 #include "shell/game_screen.h"
 #include "shell/screen_overlays.h"
-#include "shell/title_backdrop.h"
 #include "shell/title_buttons.h"
 #include "shell/title_intro.h"
 #include "shell/title_pages.h"
+#include "shell/title_scene.h"
 #include "shell/title_visit.h"
 
 namespace {
@@ -75,7 +75,7 @@ void TitleScreen(int32_t skipIntro) {
         lastPass = true;
       }
     }
-    DrawTitleBackdrop(visit);
+    DrawTitleScene(visit);
     if (TitleIntroActive == 1) UpdateTitleIntro();
     if (HighScore > 0) {
       UpdateScore();

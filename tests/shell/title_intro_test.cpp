@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/title_backdrop.h"
+#include "shell/title_scene.h"
 #include "tests/shell/game_screen_fixture.h"
 
 namespace {

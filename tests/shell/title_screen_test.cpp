@@ -15,7 +15,7 @@
 #include "shell/game_screen.h"
 #include "shell/level_flow.h"
 #include "shell/screen_overlays.h"
-#include "shell/title_backdrop.h"
+#include "shell/title_scene.h"
 #include "tests/shell/game_screen_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-// The title's animated backdrop: the half-transparent background, the turning galaxy, the
+// The title's animated scene: the half-transparent background, the turning galaxy, the
 // earth, the clouds, the wobbling logo and the flare at the top edge, all sliding away as the
 // title is left.
 #pragma once
@@ -16,5 +16,5 @@ extern float TitleLogoWobble2;
 // Kept from one visit to the next.
 extern float TitleFlareSpin;
 
-// Draws and moves the backdrop one frame.
-void DrawTitleBackdrop(TitleVisit& visit);
+// Draws and moves the scene one frame.
+void DrawTitleScene(TitleVisit& visit);

@@ -1,4 +1,4 @@
-#include "shell/title_backdrop.h"
+#include "shell/title_scene.h"
 
 #include "fx/clouds.h"
 #include "fx/lerp.h"
@@ -42,7 +42,7 @@ void DrawLogo(const TitleVisit& visit) {
 
 }  // namespace
 
-void DrawTitleBackdrop(TitleVisit& visit) {
+void DrawTitleScene(TitleVisit& visit) {
   const float leave = visit.leave;
   SetBlendMode(kBlendAlpha);
   SetRotation(0);
