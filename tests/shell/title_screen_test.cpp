@@ -10,6 +10,7 @@
 #include "fx/music.h"
 #include "fx/sound_effects.h"
 #include "fx/ui_button.h"
+#include "player/name_entry.h"
 #include "player/profiles.h"
 #include "shell/game_main.h"
 #include "shell/game_screen.h"
@@ -207,6 +208,23 @@ TEST_F(TitleScreenTest, DraggingTheMusicSliderSetsOnlyTheMusicVolume) {
   });
   EXPECT_FLOAT_EQ(MusicVolume, 0.5f);
   EXPECT_EQ(SfxVolume, 1.0f);
+}
+
+TEST_F(TitleScreenTest, OnTheProfilesPageAPressAnywhereAlongARowSignsItIn) {
+  ResetProfiles();
+  int indexOnMainPage = -1;
+  Visit(1, [&](int frame) {
+    if (frame == 2 || frame == 10) PressAt(10, 241);  // the far left of the third row
+    if (frame == 5) PressAt(240, 460);                // profiles page
+    if (frame == 3 || frame == 6 || frame == 11) Release();
+    if (frame == 4) indexOnMainPage = ProfileIndex;
+    if (frame == 12) testmode::RequestClose();
+  });
+  EXPECT_EQ(indexOnMainPage, 0) << "the list takes presses only on its page";
+  EXPECT_EQ(ProfileIndex, 2);
+  EXPECT_EQ(NameEntryActive, 1);
+  EXPECT_EQ(BannerVisible, 1);
+  EXPECT_TRUE(BannerText == u"SIGNED IN AS EMPTY 2");
 }
 
 }  // namespace
