@@ -1,6 +1,6 @@
 #!/bin/bash
 # Start-up as a player sees it: the portal splash, then the maker's splash, then the title
-# screen; a click there starts a game, and closing the window ends the program with status 0.
+# screen; New game there starts a game, and closing the window ends the program with status 0.
 # Usage: startup_test.sh <path-to-virel> <build-dir>; screenshots land in <build-dir>/e2e/.
 set -u
 . "$(dirname "$0")/harness.sh"
@@ -64,9 +64,9 @@ case "$seen" in
   *) e2e_fail "expected the portal splash, the maker's splash, then the title; saw:$seen" ;;
 esac
 
-# A click on the title starts a game; the game screen shows.
-e2e_click 400 300
-sleep 1
+# New game on the title starts a game; the game screen shows once the title has left.
+e2e_click 400 400
+sleep 5
 e2e_shot game
 kill -0 "$E2E_GAME_PID" 2>/dev/null || e2e_fail "the program ended after the click"
 

@@ -53,14 +53,15 @@ TEST_F(GameMainTest, StartsBehindTheSplashesAndQuitsFromTheTitle) {
   EXPECT_EQ(GameState, 0) << "no game was started";
 }
 
-TEST_F(GameMainTest, AClickOnTheTitleStartsAGameAndAWindowCloseEndsTheProgram) {
+TEST_F(GameMainTest, NewGameOnTheTitleStartsAGameAndAWindowCloseEndsTheProgram) {
+  // The title takes 201 frames to leave after the press on New game.
   testmode::SetFrameHook([](int frame) {
     if (frame == kFirstTitleFrame) {
-      testmode::MoveMouse(400, 300);
+      testmode::MoveMouse(400, 400);
       testmode::SetMouseButton(1, true);
     }
     if (frame == kFirstTitleFrame + 1) testmode::SetMouseButton(1, false);
-    if (frame == kFirstTitleFrame + 5) testmode::RequestClose();
+    if (frame == kFirstTitleFrame + 210) testmode::RequestClose();
   });
 
   EXPECT_EQ(RunGame(), 0);
