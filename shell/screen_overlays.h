@@ -9,5 +9,6 @@ void CheckFullScreenKey();
 void LeaveFullScreen();
 void OpenWebPage();
 void UpdateWhiteFade();
+void FadeToWhite();
 void FadeFromWhite();
 void DrawLetterbox();
