@@ -2,6 +2,7 @@
 // was appended to a list and takes itself out of that list through it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/tlist.h"
@@ -11,13 +12,18 @@ class TEntity : public std::enable_shared_from_this<TEntity> {
   virtual ~TEntity() = default;
 
   // Unlinks the object from the list it was appended to.
-  int remove();
-  // Appends the object (which must be held by a shared pointer) and keeps the new link.
-  int AddLast(TList<TEntity>* list);
-  virtual int Update() = 0;
+  int32_t remove();
+  // Appends the object (which must be held by a shared pointer) and keeps the new link; an
+  // earlier link is let go, not unlinked.
+  int32_t AddLast(TList<TEntity>* list);
+  virtual int32_t Update() = 0;
 
   TLink<TEntity>* link = nullptr;
 };
 
 // Every live spark, oldest first.
 extern TList<TEntity>* SparkList;
+
+// Updates every object of the list in list order; an object may remove itself meanwhile.
+int32_t UpdateEntityList(TList<TEntity>* list);
+int32_t CountEntities(TList<TEntity>* list);

@@ -2,12 +2,30 @@
 
 TList<TEntityRainbow>* RainbowList = nullptr;
 
-int TEntityRainbow::remove() {
+int32_t TEntityRainbow::remove() {
   if (link) link->Remove();
   return 0;
 }
 
-int TEntityRainbow::AddLast(TList<TEntityRainbow>* list) {
+int32_t TEntityRainbow::AddLast(TList<TEntityRainbow>* list) {
   link = list->AddLast(shared_from_this());
   return 0;
+}
+
+void UpdateRainbowList(TList<TEntityRainbow>* list) {
+  for (const std::shared_ptr<TEntityRainbow>& sprite : *list) {
+    if (sprite) sprite->Update();
+  }
+}
+
+void DrawRainbowList(TList<TEntityRainbow>* list) {
+  for (const std::shared_ptr<TEntityRainbow>& sprite : *list) {
+    if (sprite) sprite->Draw();
+  }
+}
+
+void RemoveRainbowList(TList<TEntityRainbow>* list) {
+  for (const std::shared_ptr<TEntityRainbow>& sprite : *list) {
+    if (sprite) sprite->remove();
+  }
 }

@@ -2,6 +2,7 @@
 // list, and every sprite also draws itself.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/tlist.h"
@@ -10,13 +11,18 @@ class TEntityRainbow : public std::enable_shared_from_this<TEntityRainbow> {
  public:
   virtual ~TEntityRainbow() = default;
 
-  int remove();
-  int AddLast(TList<TEntityRainbow>* list);
-  virtual int Update() = 0;
-  virtual int Draw() = 0;
+  int32_t remove();
+  int32_t AddLast(TList<TEntityRainbow>* list);
+  virtual int32_t Update() = 0;
+  virtual int32_t Draw() = 0;
 
   TLink<TEntityRainbow>* link = nullptr;
 };
 
 // Every live overlay sprite, oldest first.
 extern TList<TEntityRainbow>* RainbowList;
+
+// Walks of the list in order that survive a sprite leaving it during its own call.
+void UpdateRainbowList(TList<TEntityRainbow>* list);
+void DrawRainbowList(TList<TEntityRainbow>* list);
+void RemoveRainbowList(TList<TEntityRainbow>* list);

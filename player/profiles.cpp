@@ -1,6 +1,11 @@
 #include "player/profiles.h"
 
+#include "board/score.h"
+#include "player/save_records.h"
+#include "shell/level_flow.h"
 #include "shell/media_set.h"
+
+int32_t ProfileIndex = 0;
 
 void ResetProfiles() {
   static const char16_t* const kDefaultNames[ProfileCount] = {u"GUEST", u"EMPTY 1", u"EMPTY 2",
@@ -16,8 +21,6 @@ void ResetProfiles() {
   }
 }
 
-int32_t ProfileIndex = 0;
-
 String GetProfileName() {
   int32_t slot = ProfileIndex;
   if (slot < 0) slot = 0;
@@ -25,7 +28,21 @@ String GetProfileName() {
   return ProfileNames[slot];
 }
 
+int32_t GetProfileLevel() {
+  return ProfileLevel[ProfileIndex];
+}
+
 void SetProfileProgress(int32_t level, double score) {
   ProfileLevel[ProfileIndex] = level;
   ProfileScore[ProfileIndex] = score;
+}
+
+void ApplyProfileProgress() {
+  CurrentLevel = ProfileLevel[ProfileIndex];
+  Score = TruncateToLong(ProfileScore[ProfileIndex]);
+  DisplayedScore = Score;
+}
+
+void SetProfileLevelScore(int32_t level, double score) {
+  ProfileLevelScores[ProfileIndex][level] = score;
 }

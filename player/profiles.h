@@ -1,17 +1,23 @@
-// The five player profiles: names, saved level and score, per-level scores, and the rows of
-// the profile list. The arrays themselves belong to the media set.
+// The five player profiles: which slot is signed in, its saved level and total, and the final
+// score of every level won in this run. The slot arrays themselves belong to the media set.
 #pragma once
 
 #include <cstdint>
 
 #include "fx/game_string.h"
 
-// The signed-in profile's slot.
+// The signed-in profile's slot; every run starts signed in to slot 0, "GUEST".
 extern int32_t ProfileIndex;
 
-// Every slot back to its default name, level 0 and per-level scores 0.
+// Every slot back to its default name, level 0 and per-level scores 0; the rows at full size.
 void ResetProfiles();
 // The signed-in profile's name.
 String GetProfileName();
-// The signed-in profile's saved level and total.
+// The level the signed-in profile continues from, 0 when it has no saved game.
+int32_t GetProfileLevel();
+// Stores the signed-in profile's level and the total it begins with.
 void SetProfileProgress(int32_t level, double score);
+// Continues the signed-in profile's game: its level and total become the current ones.
+void ApplyProfileProgress();
+// The final score of a level just won, kept for the signed-in profile.
+void SetProfileLevelScore(int32_t level, double score);

@@ -1,12 +1,13 @@
-// The high-score and profile files in the save folder.
+// The high-score and profiles files in the save folder: raw little-endian numbers, no header,
+// each file rewritten whole. A missing file leaves the values in memory as they are; a file
+// that ends early ends the program through the stream read error.
 #pragma once
 
 #include <cstdint>
 
-// Read the high score and the profile slots; a missing file leaves the values as they are.
+// "player_highscore.dat": HighScore as one 64-bit integer, 8 bytes.
 void LoadHighScore();
-void LoadProfiles();
-// Writes the high-score file.
 void SaveHighScore(int64_t score);
-// Writes the profiles file.
+// "player_profiles_data.dat": the five slots' names, levels and totals, slot 0 first.
+void LoadProfiles();
 void SaveProfiles();

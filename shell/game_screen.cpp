@@ -20,6 +20,7 @@
 #include "board/score_display.h"
 #include "board/screen_fx.h"
 #include "board/text_sprites.h"
+#include "fx/background_particles.h"
 #include "fx/clouds.h"
 #include "fx/cue_sound.h"
 #include "fx/music.h"

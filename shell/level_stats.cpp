@@ -1,5 +1,7 @@
 #include "shell/level_stats.h"
 
+#include "shell/level_results.h"
+
 Int StatLargestArea = 0;
 Int StatBlocksExploded = 0;
 Int StatLongestCombo = 0;
@@ -10,6 +12,9 @@ void ResetLevelStats() {
   StatBlocksExploded = 0;
   StatLongestCombo = 0;
   StatLargestScore = 0;
+  TallyValue = 0;
+  TallyTarget = 0;
+  TallyStep = 0;
 }
 
 void RecordLargestArea(Int size) {

@@ -1,5 +1,5 @@
 // The figures of one level that the results screen shows: largest area, blocks exploded,
-// longest combo and largest single score.
+// longest combo and largest single score. The stroke handler feeds them clear by clear.
 #pragma once
 
 #include <cstdint>
@@ -11,8 +11,10 @@ extern Int StatBlocksExploded;
 extern Int StatLongestCombo;
 extern Int StatLargestScore;
 
+// Every figure back to 0 at a level start, and the results tally with them.
 void ResetLevelStats();
 void RecordLargestArea(Int size);
+// A clear's size, or 80 for a whole-board detonation.
 void AddBlocksExploded(Int count);
 void RecordLongestCombo(Int combo);
 void RecordLargestScore(Int points);

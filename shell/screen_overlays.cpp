@@ -10,3 +10,5 @@ void UpdateWhiteFade() {}
 void FadeToWhite() {}
 void FadeFromWhite() {}
 void DrawLetterbox() {}
+// The banner is not drawn yet.
+void ShowBanner(const String&, int32_t) {}

@@ -2,6 +2,10 @@
 // the switch between window and full screen.
 #pragma once
 
+#include <cstdint>
+
+#include "fx/game_string.h"
+
 extern float WhiteFadeLevel;
 
 // The W key switches between window and full screen.
@@ -12,3 +16,5 @@ void UpdateWhiteFade();
 void FadeToWhite();
 void FadeFromWhite();
 void DrawLetterbox();
+// Shows the text in the top banner for that many frames.
+void ShowBanner(const String& text, int32_t frames);

@@ -14,6 +14,8 @@
 #include "board/paint_stroke.h"
 #include "board/popups.h"
 #include "board/score.h"
+#include "fx/entity.h"
+#include "fx/entity_rainbow.h"
 #include "platform/system.h"
 #include "platform/test_mode.h"
 #include "shell/media_set.h"
@@ -53,6 +55,9 @@ class BoardTest : public ::testing::Test {
     testmode::SetFixedMilliseconds(1234);
     InitPlatformModules();
     FillQuietBoard();
+    // The effect lists of the start-up: sparks and sprites fired by the code under test land there.
+    if (!SparkList) SparkList = new TList<TEntity>();
+    if (!RainbowList) RainbowList = new TList<TEntityRainbow>();
     ResetFallState();
     FallDelay = 0;
     PaintActive = 0;

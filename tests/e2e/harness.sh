@@ -121,3 +121,20 @@ e2e_close_and_wait() {
   done
   E2E_STATUS=124
 }
+
+# e2e_wait_for_title: waits until the start-up's splashes are over (the maker's splash has
+# faded out and the title screen draws), 30 s at most.
+e2e_wait_for_title() {
+  local deadline=$((SECONDS + 30))
+  while [ $SECONDS -lt $deadline ]; do
+    grep -q '^Loading Virel' "$E2E_OUT/stdout.txt" 2>/dev/null && break
+    sleep 0.2
+  done
+  # The splashes take about 2.1 s after the loading line; the title then holds the screen.
+  sleep 3
+}
+
+# e2e_start_new_game: from the title screen, starts a new game at level 1.
+e2e_start_new_game() {
+  e2e_click 400 300
+}

@@ -8,6 +8,8 @@
 #include "assets/include/embedded_media.h"
 #include "board/level_rules.h"
 #include "board/score.h"
+#include "fx/entity.h"
+#include "fx/entity_rainbow.h"
 #include "fx/png_font.h"
 #include "platform/embedded_files.h"
 #include "platform/graphics.h"
@@ -30,6 +32,9 @@ class LevelFlowTest : public ::testing::Test {
     InitPlatformModules();
     OpenGraphics(800, 600, 0, 60, 0);
     CreateMediaPhaseA();
+    // The effect lists of the start-up: sparks and sprites fired by the code under test land there.
+    if (!SparkList) SparkList = new TList<TEntity>();
+    if (!RainbowList) RainbowList = new TList<TEntityRainbow>();
     CreateWidgets();
     BuildLevelTables();
     PngFont::Init();

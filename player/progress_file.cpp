@@ -1,0 +1,36 @@
+#include "player/progress_file.h"
+
+#include "board/score.h"
+#include "platform/streams.h"
+#include "player/file_replace.h"
+#include "player/save_records.h"
+#include "shell/level_flow.h"
+
+namespace {
+
+const char* const kProgressFile = "player_progress.dat";
+
+}  // namespace
+
+void SaveProgressFile(double level, double score) {
+  ReplaceFile(kProgressFile, 16, [&](TStream* stream) {
+    WriteProgressRecord(stream, {level, score});
+  });
+}
+
+void LoadProgressFile() {
+  TStream* stream = OpenFileForRead(kProgressFile);
+  if (!stream) return;
+  const ProgressRecord record = ReadProgressRecord(stream);
+  CloseStream(stream);
+  CurrentLevel = TruncateToInt(record.level);
+  Score = TruncateToLong(record.score);
+  DisplayedScore = Score;
+}
+
+int32_t HasProgressFile() {
+  TStream* stream = OpenFileForRead(kProgressFile);
+  const int32_t found = stream ? 1 : 0;
+  CloseStream(stream);
+  return found;
+}
