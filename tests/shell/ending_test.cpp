@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "shell/level_flow.h"
 #include "shell/media_set.h"
 #include "tests/fx/sound_fixture.h"
+#include "tests/shell/glyph_cells.h"
 #include "tests/support/fixture_media.h"
 
 namespace {
@@ -71,12 +71,6 @@ class EndingTest : public ::testing::Test {
         cells.push_back(draw.frame);
       }
     }
-    return cells;
-  }
-
-  static std::vector<int> CellsOf(const std::string& text) {
-    std::vector<int> cells;
-    for (char c : text) cells.push_back(PngFont::sortchar(std::tolower(c)));
     return cells;
   }
 };
@@ -168,8 +162,9 @@ TEST_F(EndingTest, EarthsFadeInAndSettleOnTheCentre) {
 struct FinalTexts {
   Long score;
   Int newHigh;
-  const char* scoreLine;
-  const char* scoreText;
+  // As the font draws them: in lower case.
+  const char16_t* scoreLine;
+  const char16_t* scoreText;
 };
 
 class EndingTexts : public EndingTest, public ::testing::WithParamInterface<FinalTexts> {};
@@ -180,9 +175,9 @@ TEST_P(EndingTexts, CongratulationAndScoreAppearAfterFrame2100) {
   RunTo(2100);
   EXPECT_TRUE(CellsOnLine(160).empty());
   RunTo(2101);
-  EXPECT_EQ(CellsOnLine(160), CellsOf("CONGRATULATIONS ANNA!"));
-  EXPECT_EQ(CellsOnLine(280), CellsOf(texts.scoreLine));
-  EXPECT_EQ(CellsOnLine(340), CellsOf(texts.scoreText));
+  EXPECT_EQ(CellsOnLine(160), GlyphCells(u"congratulations anna!"));
+  EXPECT_EQ(CellsOnLine(280), GlyphCells(texts.scoreLine));
+  EXPECT_EQ(CellsOnLine(340), GlyphCells(texts.scoreText));
   for (const testmode::DrawRecord& draw : testmode::DrawLog()) {
     if (draw.image == FontSheet3 && draw.y == 340) {
       EXPECT_EQ(draw.scaleX, 1.5f);
@@ -191,8 +186,9 @@ TEST_P(EndingTexts, CongratulationAndScoreAppearAfterFrame2100) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FinalScores, EndingTexts,
-                         ::testing::Values(FinalTexts{12345678, 1, "NEW HIGH SCORE!", "12,345,678"},
-                                           FinalTexts{900, 0, "SCORE", "900"}));
+                         ::testing::Values(FinalTexts{12345678, 1, u"new high score!",
+                                                      u"12,345,678"},
+                                           FinalTexts{900, 0, u"score", u"900"}));
 
 TEST_F(EndingTest, TheScoreIsCentredAsTheFontPlacesCentredText) {
   StartActive(u"ANNA", 12345678, 0);
