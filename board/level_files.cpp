@@ -18,9 +18,9 @@ void LoadLevelFile(Int n) {
   CloseStream(file);
 }
 
-void SaveLevelFile(Int n) {
+Int SaveLevelFile(Int n) {
   TStream* file = OpenFileForWrite(LevelFileName(n));
-  if (!file) return;
+  if (!file) return 0;
   for (Int y = 0; y < BoardRows; y++) {
     for (Int x = 0; x < BoardColumns; x++) {
       WriteInt(file, CellColour[x][y]);
@@ -28,6 +28,7 @@ void SaveLevelFile(Int n) {
     }
   }
   CloseStream(file);
+  return 1;
 }
 
 void ResaveAllLevels() {

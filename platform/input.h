@@ -14,6 +14,8 @@ enum VirtualKey {
   kKeyRight = 39,
   kKeyDown = 40,
   kKeyDelete = 46,
+  kKeyPadPlus = 107,
+  kKeyPadMinus = 109,
   kKeyF1 = 112,
 };
 

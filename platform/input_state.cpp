@@ -27,7 +27,8 @@ constexpr std::pair<SDL_Keycode, int> kNamedKeys[] = {
     {SDLK_BACKSPACE, kKeyBackspace}, {SDLK_TAB, kKeyTab},       {SDLK_RETURN, kKeyEnter},
     {SDLK_KP_ENTER, kKeyEnter},      {SDLK_ESCAPE, kKeyEscape}, {SDLK_SPACE, kKeySpace},
     {SDLK_LEFT, kKeyLeft},           {SDLK_UP, kKeyUp},         {SDLK_RIGHT, kKeyRight},
-    {SDLK_DOWN, kKeyDown},           {SDLK_DELETE, kKeyDelete},
+    {SDLK_DOWN, kKeyDown},           {SDLK_DELETE, kKeyDelete}, {SDLK_KP_PLUS, kKeyPadPlus},
+    {SDLK_KP_MINUS, kKeyPadMinus},
 };
 
 // SDL's key codes as the game's virtual keys; 0 for keys the game has no code for.
