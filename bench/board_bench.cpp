@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cstdio>
 
-#include "assets/include/embedded_media.h"
 #include "board/board_drawing.h"
 #include "board/board_grids.h"
 #include "board/fly_off.h"
@@ -18,6 +17,7 @@
 #include "platform/graphics.h"
 #include "platform/system.h"
 #include "platform/test_mode.h"
+#include "shell/game_main.h"
 #include "shell/media_set.h"
 #include "shell/mouse_input.h"
 
@@ -87,10 +87,7 @@ int main() {
   testmode::SetFixedMilliseconds(1000);
   InitPlatformModules();
   OpenGraphics(800, 600, 0, 60, 0);
-  for (size_t i = 0; i < virel_embedded_count; i++) {
-    AddEmbeddedFile(virel_embedded_files[i].name, virel_embedded_files[i].data,
-                    virel_embedded_files[i].size);
-  }
+  RegisterEmbeddedMedia();
   CreateMediaPhaseA();
   CreateMediaPhaseC();
   NewBoard();

@@ -9,11 +9,11 @@
 #include <random>
 #include <string>
 
-#include "assets/include/embedded_media.h"
 #include "board/board_grids.h"
 #include "board/level_files.h"
 #include "board/path_search.h"
 #include "platform/embedded_files.h"
+#include "shell/game_main.h"
 
 namespace {
 
@@ -81,10 +81,7 @@ void Report(const char* boards, const Figures& f) {
 }  // namespace
 
 int main() {
-  for (size_t i = 0; i < virel_embedded_count; i++) {
-    AddEmbeddedFile(virel_embedded_files[i].name, virel_embedded_files[i].data,
-                    virel_embedded_files[i].size);
-  }
+  RegisterEmbeddedMedia();
   Figures designed;
   for (int level = 1; level <= 55; level++) {
     LoadLevelFile(level);

@@ -6,7 +6,6 @@
 #include <chrono>
 #include <cstdio>
 
-#include "assets/include/embedded_media.h"
 #include "board/board_grids.h"
 #include "board/paint_stroke.h"
 #include "fx/background_particles.h"
@@ -20,6 +19,7 @@
 #include "platform/graphics.h"
 #include "platform/system.h"
 #include "platform/test_mode.h"
+#include "shell/game_main.h"
 #include "shell/media_set.h"
 
 namespace {
@@ -77,10 +77,7 @@ int main() {
   testmode::SetFixedMilliseconds(1000);
   InitPlatformModules();
   OpenGraphics(800, 600, 0, 60, 0);
-  for (size_t i = 0; i < virel_embedded_count; i++) {
-    AddEmbeddedFile(virel_embedded_files[i].name, virel_embedded_files[i].data,
-                    virel_embedded_files[i].size);
-  }
+  RegisterEmbeddedMedia();
   CreateMediaPhaseA();
   CreateMediaPhaseB();
   CreateMediaPhaseC();

@@ -30,13 +30,6 @@ std::string LegalNotice() {
 
 namespace {
 
-void RegisterEmbeddedMedia() {
-  for (size_t i = 0; i < virel_embedded_count; ++i) {
-    const EmbeddedMediaEntry& entry = virel_embedded_files[i];
-    AddEmbeddedFile(entry.name, entry.data, entry.size);
-  }
-}
-
 void RegisterGameClasses() {
   for (const char* name : {"PngFont", "TEntity", "TSpark", "TEntityRainbow", "TRainbow", "UIButton",
                            "UIButtonSlider", "Thttp"}) {
@@ -72,6 +65,13 @@ void RunMainLoop() {
 }
 
 }  // namespace
+
+void RegisterEmbeddedMedia() {
+  for (size_t i = 0; i < virel_embedded_count; ++i) {
+    const EmbeddedMediaEntry& entry = virel_embedded_files[i];
+    AddEmbeddedFile(entry.name, entry.data, entry.size);
+  }
+}
 
 void GameMain() {
   RegisterEmbeddedMedia();

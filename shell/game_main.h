@@ -29,4 +29,7 @@ extern int32_t QuitProgram;
 // 1 once the title screen has run, so later passes skip its intro.
 extern int32_t TitleShownBefore;
 
+// Hands every file the build embedded to the platform's table (start-up's first step).
+void RegisterEmbeddedMedia();
+
 [[noreturn]] void GameMain();

@@ -5,19 +5,12 @@
 #include <iterator>
 #include <vector>
 
-#include "assets/include/embedded_media.h"
 #include "board_fixture.h"
 #include "platform/embedded_files.h"
 #include "platform/streams.h"
+#include "shell/game_main.h"
 
 namespace {
-
-void RegisterEmbeddedLevels() {
-  for (size_t i = 0; i < virel_embedded_count; i++) {
-    const EmbeddedMediaEntry& entry = virel_embedded_files[i];
-    AddEmbeddedFile(entry.name, entry.data, entry.size);
-  }
-}
 
 std::vector<unsigned char> LevelBytes(const std::vector<int32_t>& values) {
   std::vector<unsigned char> bytes;
@@ -54,7 +47,7 @@ class LevelFilesTest : public BoardTest {
 };
 
 TEST_F(LevelFilesTest, LevelOneLoadsAsDesigned) {
-  RegisterEmbeddedLevels();
+  RegisterEmbeddedMedia();
   CellSpecial[4][4] = 1;
   LoadLevelFile(1);
   const Int kLevelOne[BoardRows][BoardColumns] = {
@@ -112,7 +105,7 @@ TEST_F(LevelFilesTest, SavedBoardIsWrittenInRecordOrder) {
 }
 
 TEST_F(LevelFilesTest, ResaveWritesLevelOneOverEveryLevel) {
-  RegisterEmbeddedLevels();
+  RegisterEmbeddedMedia();
   ResaveAllLevels();
   const std::vector<char> first = ReadDiskLevel(1);
   ASSERT_EQ(first.size(), 640u);

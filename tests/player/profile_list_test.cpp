@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "assets/include/embedded_media.h"
 #include "fx/png_font.h"
 #include "platform/embedded_files.h"
 #include "platform/images.h"
@@ -10,6 +9,7 @@
 #include "player/name_entry.h"
 #include "player/profiles.h"
 #include "player/text_cursor.h"
+#include "shell/game_main.h"
 #include "shell/media_set.h"
 #include "tests/support/test_platform.h"
 
@@ -22,10 +22,7 @@ class ProfileListTest : public ::testing::Test {
     ResetProfiles();
   }
   static void LoadListPictures() {
-    for (size_t i = 0; i < virel_embedded_count; i++) {
-      const EmbeddedMediaEntry& entry = virel_embedded_files[i];
-      AddEmbeddedFile(entry.name, entry.data, entry.size);
-    }
+    RegisterEmbeddedMedia();
     ImgFontTextCursor = LoadImage("incbin::gfx/fonts/text_cursor.png", kImageFiltered);
     PngFont::Init();
   }

@@ -6,11 +6,11 @@
 
 #include <functional>
 
-#include "assets/include/embedded_media.h"
 #include "board/board_grids.h"
 #include "fx/png_font.h"
 #include "platform/embedded_files.h"
 #include "platform/test_mode.h"
+#include "shell/game_main.h"
 #include "shell/game_screen.h"
 #include "shell/level_flow.h"
 #include "shell/media_set.h"
@@ -21,10 +21,7 @@ class GameScreenTest : public ::testing::Test {
   void SetUp() override {
     StartTestPlatform();
     testmode::SetFixedMilliseconds(4321);
-    for (size_t i = 0; i < virel_embedded_count; i++) {
-      const EmbeddedMediaEntry& entry = virel_embedded_files[i];
-      AddEmbeddedFile(entry.name, entry.data, entry.size);
-    }
+    RegisterEmbeddedMedia();
     CreateMediaPhaseA();
     CreateMediaPhaseB();
     CreateMediaPhaseC();

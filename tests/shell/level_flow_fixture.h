@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "assets/include/embedded_media.h"
 #include "board/level_rules.h"
 #include "board/score.h"
 #include "fx/entity.h"
@@ -17,6 +16,7 @@
 #include "platform/system.h"
 #include "platform/test_mode.h"
 #include "player/profiles.h"
+#include "shell/game_main.h"
 #include "shell/level_flow.h"
 #include "shell/media_set.h"
 
@@ -25,10 +25,7 @@ class LevelFlowTest : public ::testing::Test {
   void SetUp() override {
     testmode::Enable();
     testmode::SetFixedMilliseconds(1234);
-    for (size_t i = 0; i < virel_embedded_count; ++i) {
-      AddEmbeddedFile(virel_embedded_files[i].name, virel_embedded_files[i].data,
-                      virel_embedded_files[i].size);
-    }
+    RegisterEmbeddedMedia();
     InitPlatformModules();
     OpenGraphics(800, 600, 0, 60, 0);
     CreateMediaPhaseA();

@@ -6,7 +6,6 @@
 #include <ostream>
 #include <string>
 
-#include "assets/include/embedded_media.h"
 #include "board/level_rules.h"
 #include "fx/entity.h"
 #include "fx/entity_rainbow.h"
@@ -17,6 +16,7 @@
 #include "platform/streams.h"
 #include "platform/system.h"
 #include "platform/test_mode.h"
+#include "shell/game_main.h"
 #include "shell/tutorial_tips.h"
 
 namespace {
@@ -25,10 +25,7 @@ class MediaSetTest : public ::testing::Test {
  protected:
   void SetUp() override {
     testmode::Enable();
-    for (size_t i = 0; i < virel_embedded_count; ++i) {
-      AddEmbeddedFile(virel_embedded_files[i].name, virel_embedded_files[i].data,
-                      virel_embedded_files[i].size);
-    }
+    RegisterEmbeddedMedia();
     InitPlatformModules();
     OpenGraphics(800, 600, 0, 60, 0);
   }
