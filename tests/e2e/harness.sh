@@ -57,12 +57,16 @@ e2e_setup() {
   e2e_fail "no free display for Xvfb"
 }
 
-# e2e_start_game: runs the program in the background with its output captured. Under the
-# sanitizer build the leak check at exit is off: what it finds there is in the desktop
-# libraries SDL loads (and unloads), and it would turn the exit status into its own.
+# e2e_start_game: runs a copy of the program from a folder of its own, so the save files it
+# writes beside itself start empty and stay out of the build tree, with its output captured.
+# Under the sanitizer build the leak check at exit is off: what it finds there is in the
+# desktop libraries SDL loads (and unloads), and it would turn the exit status into its own.
 e2e_start_game() {
   export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-  "$E2E_VIREL" >"$E2E_OUT/stdout.txt" 2>"$E2E_OUT/stderr.txt" &
+  E2E_GAME_DIR=$E2E_OUT/game
+  mkdir -p "$E2E_GAME_DIR"
+  cp "$E2E_VIREL" "$E2E_GAME_DIR/virel"
+  "$E2E_GAME_DIR/virel" >"$E2E_OUT/stdout.txt" 2>"$E2E_OUT/stderr.txt" &
   E2E_GAME_PID=$!
 }
 
@@ -122,19 +126,25 @@ e2e_close_and_wait() {
   E2E_STATUS=124
 }
 
-# e2e_wait_for_title: waits until the start-up's splashes are over (the maker's splash has
-# faded out and the title screen draws), 30 s at most.
+# e2e_wait_for_title: waits for the loading line, then for the splashes (about 2.1 s of
+# fades) to give way to the title screen.
 e2e_wait_for_title() {
   local deadline=$((SECONDS + 30))
   while [ $SECONDS -lt $deadline ]; do
     grep -q '^Loading Virel' "$E2E_OUT/stdout.txt" 2>/dev/null && break
     sleep 0.2
   done
-  # The splashes take about 2.1 s after the loading line; the title then holds the screen.
   sleep 3
 }
 
-# e2e_start_new_game: from the title screen, starts a new game at level 1.
+# e2e_start_new_game: New game on the title's main page; the title takes 201 frames to leave,
+# then the first level fades in.
 e2e_start_new_game() {
-  e2e_click 400 300
+  e2e_click 400 400
+  sleep 5
+}
+
+# e2e_mean_colour <shot.png> <geometry>: the mean red, green and blue (0..1) of a part of a shot.
+e2e_mean_colour() {
+  $E2E_CONVERT "$1" -crop "$2" +repage -format '%[fx:mean.r] %[fx:mean.g] %[fx:mean.b]' info:
 }

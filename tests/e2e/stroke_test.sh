@@ -15,8 +15,21 @@ e2e_start_game
 e2e_find_window "Virel Version 1.31"
 e2e_wait_for_title
 e2e_start_new_game
-sleep 3
-e2e_shot before
+
+# Level 1's blocks fall into place; wait until the square's first cell holds its yellow block.
+yellow=0
+deadline=$((SECONDS + 15))
+while [ $SECONDS -lt $deadline ]; do
+  e2e_shot before
+  read -r red green blue <<<"$(e2e_mean_colour "$E2E_OUT/before.png" 46x42+560+186)"
+  if awk "BEGIN { exit !($red > 0.45 && $green > 0.4 && $blue < 0.3) }"; then
+    yellow=1
+    break
+  fi
+  sleep 0.5
+done
+echo "cell (6, 2) before the stroke: red $red green $green blue $blue"
+[ $yellow -eq 1 ] || e2e_fail "level 1's yellow square did not come to rest on screen"
 
 # The square's four cells, as the stroke walks them.
 xdotool mousemove --window "$E2E_WINDOW" "$(cell_x 6)" "$(cell_y 2)"

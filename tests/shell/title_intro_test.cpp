@@ -33,7 +33,9 @@ TEST_F(TitleIntroTest, FourPhrasesOf411FramesEndInFrame1633) {
   for (int frame = 1; frame <= 1632; ++frame) {
     UpdateTitleIntro();
     if (frame <= 410 && TitleIntroAlpha > peak) peak = TitleIntroAlpha;
-    if (frame == 100) EXPECT_LT(TitleIntroAlpha, 1.0f) << "still fading in";
+    if (frame == 100) {
+      EXPECT_LT(TitleIntroAlpha, 1.0f) << "still fading in";
+    }
     if (next < std::size(phrases) && frame == phrases[next].frame) {
       SCOPED_TRACE(frame);
       EXPECT_EQ(ImgTitleWordR, *phrases[next].red);
