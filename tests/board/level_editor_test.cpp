@@ -13,6 +13,7 @@
 #include "picture_fixture.h"
 #include "platform/embedded_files.h"
 #include "platform/input.h"
+#include "shell/game_main.h"
 
 namespace {
 
@@ -49,10 +50,7 @@ class LevelEditorTest : public BoardTest {
   void SetUp() override {
     BoardTest::SetUp();
     TestPicture("editor");
-    for (size_t i = 0; i < virel_embedded_count; i++) {
-      const EmbeddedMediaEntry& entry = virel_embedded_files[i];
-      AddEmbeddedFile(entry.name, entry.data, entry.size);
-    }
+    RegisterEmbeddedMedia();
     folder_ = std::filesystem::temp_directory_path() /
               ("virel_editor_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());

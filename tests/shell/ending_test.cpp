@@ -10,6 +10,7 @@
 #include "platform/embedded_files.h"
 #include "platform/images.h"
 #include "platform/test_mode.h"
+#include "shell/game_main.h"
 #include "shell/level_flow.h"
 #include "shell/media_set.h"
 #include "tests/fx/sound_fixture.h"
@@ -24,10 +25,7 @@ class EndingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     StartSoundFixture();
-    for (size_t i = 0; i < virel_embedded_count; i++) {
-      const EmbeddedMediaEntry& entry = virel_embedded_files[i];
-      AddEmbeddedFile(entry.name, entry.data, entry.size);
-    }
+    RegisterEmbeddedMedia();
     PngFont::Init();
     int n = 0;
     for (TImage** picture : {&ImgTitleGalaxy, &ImgTitleEarth, &ImgTitleItWasR, &ImgTitleItWasG,
