@@ -10,8 +10,8 @@
 
 #include "platform/graphics.h"
 #include "platform/images.h"
-#include "platform/ogg_decode.h"
-#include "platform/png_decode.h"
+#include "platform/internal/ogg_decode.h"
+#include "platform/internal/png_decode.h"
 #include "platform/renderer_choice.h"
 #include "platform/system.h"
 #include "tests/support/fixture_media.h"

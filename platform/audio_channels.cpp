@@ -5,7 +5,7 @@
 #include <deque>
 
 #include "platform/audio.h"
-#include "platform/audio_device.h"
+#include "platform/internal/audio_device.h"
 #include "platform/test_mode.h"
 
 struct TChannel {

@@ -1,9 +1,9 @@
-#include "platform/audio_device.h"
+#include "platform/internal/audio_device.h"
 
 #include <SDL.h>
 #include <alsa/asoundlib.h>
 
-#include "platform/test_hooks.h"
+#include "platform/internal/test_hooks.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "platform/builtin_font.h"
+#include "platform/internal/builtin_font.h"
 
 #include <array>
 #include <vector>
 
-#include "platform/render_context.h"
+#include "platform/internal/render_context.h"
 
 namespace {
 

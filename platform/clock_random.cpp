@@ -5,7 +5,7 @@
 #include <numbers>
 #include <random>
 
-#include "platform/test_hooks.h"
+#include "platform/internal/test_hooks.h"
 
 namespace {
 

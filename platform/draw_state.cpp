@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/builtin_font.h"
+#include "platform/internal/builtin_font.h"
 #include "platform/graphics.h"
-#include "platform/image_store.h"
-#include "platform/render_context.h"
-#include "platform/test_hooks.h"
+#include "platform/internal/image_store.h"
+#include "platform/internal/render_context.h"
+#include "platform/internal/test_hooks.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <SDL.h>
 
-#include "platform/file_bytes.h"
-#include "platform/image_store.h"
+#include "platform/internal/file_bytes.h"
+#include "platform/internal/image_store.h"
 #include "platform/images.h"
-#include "platform/png_decode.h"
-#include "platform/render_context.h"
+#include "platform/internal/png_decode.h"
+#include "platform/internal/render_context.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include <cerrno>
 
-#include "platform/stream_types.h"
+#include "platform/internal/stream_types.h"
 
 struct TSocket {
   int fd = -1;

@@ -1,4 +1,4 @@
-#include "platform/ogg_decode.h"
+#include "platform/internal/ogg_decode.h"
 
 #include <vorbis/vorbisfile.h>
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "platform/audio.h"
-#include "platform/audio_device.h"
-#include "platform/file_bytes.h"
-#include "platform/ogg_decode.h"
+#include "platform/internal/audio_device.h"
+#include "platform/internal/file_bytes.h"
+#include "platform/internal/ogg_decode.h"
 
 namespace {
 

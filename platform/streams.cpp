@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "platform/embedded_files.h"
-#include "platform/file_bytes.h"
-#include "platform/stream_types.h"
+#include "platform/internal/file_bytes.h"
+#include "platform/internal/stream_types.h"
 #include "platform/system.h"
-#include "platform/test_hooks.h"
+#include "platform/internal/test_hooks.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/audio_device.h"
-#include "platform/render_context.h"
-#include "platform/test_hooks.h"
+#include "platform/internal/audio_device.h"
+#include "platform/internal/render_context.h"
+#include "platform/internal/test_hooks.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include <mutex>
 
-#include "platform/audio_device.h"
-#include "platform/image_store.h"
-#include "platform/input_events.h"
-#include "platform/render_context.h"
-#include "platform/test_hooks.h"
+#include "platform/internal/audio_device.h"
+#include "platform/internal/image_store.h"
+#include "platform/internal/input_events.h"
+#include "platform/internal/render_context.h"
+#include "platform/internal/test_hooks.h"
 
 namespace {
 

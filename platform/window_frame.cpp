@@ -3,9 +3,9 @@
 #include <string>
 
 #include "platform/graphics.h"
-#include "platform/input_events.h"
-#include "platform/render_context.h"
-#include "platform/test_hooks.h"
+#include "platform/internal/input_events.h"
+#include "platform/internal/render_context.h"
+#include "platform/internal/test_hooks.h"
 
 namespace {
 

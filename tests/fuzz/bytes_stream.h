@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/stream_types.h"
+#include "platform/internal/stream_types.h"
 
 class BytesStream : public TStream {
  public:

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/audio_device.h"
+#include "platform/internal/audio_device.h"
 #include "platform/system.h"
 #include "platform/test_mode.h"
 

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "platform/builtin_font.h"
+#include "platform/internal/builtin_font.h"
 #include "platform/graphics.h"
 #include "platform/images.h"
 #include "platform/test_mode.h"

@@ -2,9 +2,9 @@
 #include <png.h>
 
 #include "platform/graphics.h"
-#include "platform/image_store.h"
+#include "platform/internal/image_store.h"
 #include "platform/images.h"
-#include "platform/png_decode.h"
+#include "platform/internal/png_decode.h"
 #include "platform/test_mode.h"
 #include "tests/support/fixture_media.h"
 #include "tests/support/test_platform.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/audio.h"
-#include "platform/audio_device.h"
+#include "platform/internal/audio_device.h"
 #include "tests/support/fixture_media.h"
 #include "tests/support/test_platform.h"
 

@@ -7,7 +7,7 @@
 
 #include "platform/graphics.h"
 #include "platform/images.h"
-#include "platform/png_decode.h"
+#include "platform/internal/png_decode.h"
 #include "platform/system.h"
 #include "platform/test_mode.h"
 #include "tests/support/fixture_media.h"

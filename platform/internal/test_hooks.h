@@ -1,4 +1,4 @@
-// What the platform units tell test mode and ask of it. Internal to the platform layer;
+// What the platform units tell test mode and ask of it;
 // every call is cheap when test mode is off.
 #pragma once
 

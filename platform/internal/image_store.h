@@ -1,5 +1,5 @@
 // The decoded pictures behind every TImage: pixels kept in memory so that textures can be
-// made again for a reopened display. Internal to the platform layer.
+// made again for a reopened display.
 #pragma once
 
 #include <SDL.h>

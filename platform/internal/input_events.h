@@ -1,4 +1,4 @@
-// How SDL events reach the polled input state. Internal to the platform layer.
+// How SDL events reach the polled input state.
 #pragma once
 
 #include <SDL.h>

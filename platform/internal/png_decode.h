@@ -1,5 +1,5 @@
 // Decodes a PNG held in memory into 8-bit RGBA pixels with libpng: grey, palette and
-// 16-bit pictures are expanded or stripped to that one form. Internal to the platform layer.
+// 16-bit pictures are expanded or stripped to that one form.
 #pragma once
 
 #include <cstddef>

@@ -1,5 +1,4 @@
 // Decodes a whole Ogg Vorbis file held in memory into 16-bit PCM with vorbisfile.
-// Internal to the platform layer.
 #pragma once
 
 #include <cstddef>

@@ -1,5 +1,4 @@
 // The built-in 8 x 16 fixed-width font for printable ASCII, drawn by DrawText.
-// Internal to the platform layer.
 #pragma once
 
 #include <SDL.h>

@@ -1,5 +1,4 @@
 // The stream object behind the byte-stream calls: one subclass per kind of source.
-// Internal to the platform layer.
 #pragma once
 
 class TStream {

@@ -1,5 +1,5 @@
 // The open display as the drawing units see it: the renderer and the 800 x 600 view texture
-// every draw lands in. Internal to the platform layer.
+// every draw lands in.
 #pragma once
 
 #include <SDL.h>

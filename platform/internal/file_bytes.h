@@ -1,4 +1,4 @@
-// Whole-file reads for the loaders of pictures and sounds. Internal to the platform layer.
+// Whole-file reads for the loaders of pictures and sounds.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-// The one mixer device and the sound objects played on it. Internal to the platform layer.
+// The one mixer device and the sound objects played on it.
 #pragma once
 
 #include <SDL_mixer.h>
