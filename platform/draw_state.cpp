@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/internal/builtin_font.h"
 #include "platform/graphics.h"
+#include "platform/internal/builtin_font.h"
 #include "platform/internal/image_store.h"
 #include "platform/internal/render_context.h"
 #include "platform/internal/test_hooks.h"

@@ -1,8 +1,8 @@
 #include <SDL.h>
 
+#include "platform/images.h"
 #include "platform/internal/file_bytes.h"
 #include "platform/internal/image_store.h"
-#include "platform/images.h"
 #include "platform/internal/png_decode.h"
 #include "platform/internal/render_context.h"
 

@@ -7,8 +7,8 @@
 #include "platform/embedded_files.h"
 #include "platform/internal/file_bytes.h"
 #include "platform/internal/stream_types.h"
-#include "platform/system.h"
 #include "platform/internal/test_hooks.h"
+#include "platform/system.h"
 
 namespace {
 

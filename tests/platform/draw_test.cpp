@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "platform/internal/builtin_font.h"
 #include "platform/graphics.h"
 #include "platform/images.h"
+#include "platform/internal/builtin_font.h"
 #include "platform/test_mode.h"
 #include "tests/support/fixture_media.h"
 #include "tests/support/test_platform.h"

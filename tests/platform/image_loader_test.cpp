@@ -2,8 +2,8 @@
 #include <png.h>
 
 #include "platform/graphics.h"
-#include "platform/internal/image_store.h"
 #include "platform/images.h"
+#include "platform/internal/image_store.h"
 #include "platform/internal/png_decode.h"
 #include "platform/test_mode.h"
 #include "tests/support/fixture_media.h"
