@@ -9,17 +9,19 @@
 #include "board/fly_off.h"
 #include "board/gravity.h"
 #include "board/level_files.h"
+#include "board/mouse_input.h"
 #include "board/paint_stroke.h"
 #include "board/row_sweep.h"
 #include "board/score.h"
 #include "board/screen_fx.h"
+#include "media/creation_phases.h"
+#include "media/media_set.h"
 #include "platform/embedded_files.h"
 #include "platform/graphics.h"
 #include "platform/system.h"
 #include "platform/test_mode.h"
 #include "shell/game_main.h"
-#include "shell/media_set.h"
-#include "shell/mouse_input.h"
+#include "shell/screen_hooks.h"
 
 namespace {
 
@@ -87,6 +89,7 @@ int main() {
   testmode::SetFixedMilliseconds(1000);
   InitPlatformModules();
   OpenGraphics(800, 600, 0, 60, 0);
+  InstallScreenHooks();
   RegisterEmbeddedMedia();
   CreateMediaPhaseA();
   CreateMediaPhaseC();

@@ -14,6 +14,7 @@
 #include "board/path_search.h"
 #include "platform/embedded_files.h"
 #include "shell/game_main.h"
+#include "shell/screen_hooks.h"
 
 namespace {
 
@@ -81,6 +82,7 @@ void Report(const char* boards, const Figures& f) {
 }  // namespace
 
 int main() {
+  InstallScreenHooks();
   RegisterEmbeddedMedia();
   Figures designed;
   for (int level = 1; level <= 55; level++) {

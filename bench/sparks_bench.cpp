@@ -15,12 +15,14 @@
 #include "fx/particle_shapes.h"
 #include "fx/sparks.h"
 #include "fx/stroke_trail.h"
+#include "media/creation_phases.h"
+#include "media/media_set.h"
 #include "platform/embedded_files.h"
 #include "platform/graphics.h"
 #include "platform/system.h"
 #include "platform/test_mode.h"
 #include "shell/game_main.h"
-#include "shell/media_set.h"
+#include "shell/screen_hooks.h"
 
 namespace {
 
@@ -77,6 +79,7 @@ int main() {
   testmode::SetFixedMilliseconds(1000);
   InitPlatformModules();
   OpenGraphics(800, 600, 0, 60, 0);
+  InstallScreenHooks();
   RegisterEmbeddedMedia();
   CreateMediaPhaseA();
   CreateMediaPhaseB();
@@ -109,7 +112,7 @@ int main() {
     Measure(backdrop, [] {
       DrawCloudLayers(430);
       DrawBackgroundParticles();
-      BuildStrokeTrail();
+      BuildStrokeTrail(StrokeTrailPath());
     });
   }
   Report("clouds, motes and an 80-cell trail", backdrop);

@@ -1,7 +1,8 @@
 #include "board/block_look.h"
 
+#include "board/level_state.h"
+#include "media/media_set.h"
 #include "platform/graphics.h"
-#include "shell/media_set.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ void SelectBlockSet(Int level) {
   if (level > 40) set = 1;
   if (level > 45) set = 2;
   if (level > 50) set = 1;
-  if (level == 55) set = 3;
+  if (level == LastLevel) set = 3;
   const BlockSet& chosen = kBlockSets[set - 1];
   for (Int c = 0; c < 5; c++) {
     *kCurrentIdle[c] = *chosen.idle[c];

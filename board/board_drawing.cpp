@@ -3,9 +3,9 @@
 #include "board/block_look.h"
 #include "board/cell_anim.h"
 #include "board/ripple.h"
+#include "media/media_set.h"
 #include "platform/clock_random.h"
 #include "platform/graphics.h"
-#include "shell/media_set.h"
 
 namespace {
 
@@ -22,8 +22,8 @@ void DrawCell(Float x, Float y, Float alpha, Int c, Int r) {
   const Float scale = (1 - WaveFade * amp) + amp * static_cast<Float>(SinDegrees(WavePhase[c][r])) +
                       WaveFade * amp * weight / 6;
   SetScale(scale, scale);
-  const Float centreX = x + static_cast<Float>(46 * c + 23);
-  const Float centreY = y + static_cast<Float>(42 * r + 21);
+  const Float centreX = x + static_cast<Float>(CellWidth * c + CellCentreX);
+  const Float centreY = y + static_cast<Float>(CellHeight * r + CellCentreY);
   const Int colour = CellColour[c][r];
   if (CellSpecial[c][r] == 0) {
     if (TImage* block = PlainBlockImage(colour)) {

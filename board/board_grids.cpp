@@ -1,10 +1,10 @@
 #include "board/board_grids.h"
 
+#include "board/combo_targets.h"
 #include "board/explosions.h"
 #include "board/ripple.h"
 #include "platform/clock_random.h"
 #include "platform/input.h"
-#include "shell/media_set.h"
 
 IntGrid CellColour;
 IntGrid CellSpecial;

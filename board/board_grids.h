@@ -11,6 +11,11 @@ constexpr Int BoardX = 284;
 constexpr Int BoardY = 102;
 constexpr Int CellWidth = 46;
 constexpr Int CellHeight = 42;
+// A cell's middle, from its top-left corner.
+constexpr Int CellCentreX = 23;
+constexpr Int CellCentreY = 21;
+// Effects placed by cell step 48 pixels a column, two more than the cells themselves.
+constexpr Int EffectColumnPitch = 48;
 constexpr Int BoardColumns = 8;
 constexpr Int BoardRows = 10;
 constexpr Int ColourCount = 5;

@@ -8,9 +8,9 @@
 #include "board/score_display.h"
 #include "fx/lerp.h"
 #include "fx/png_font.h"
+#include "media/media_set.h"
 #include "platform/clock_random.h"
 #include "platform/graphics.h"
-#include "shell/media_set.h"
 
 Int TargetFrame = 0;
 Int TargetFrameDir = 0;

@@ -5,15 +5,15 @@
 #include "board/text_sprites.h"
 #include "fx/overlay_sprites.h"
 #include "platform/clock_random.h"
-#include "shell/media_set.h"
+
+int32_t TargetSize[TargetQueueLength];
+int32_t TargetColour[TargetQueueLength];
 
 Int Combo = 1;
 Int TargetProgress = 0;
 Int PendingSpecial = 0;
 
 namespace {
-
-constexpr Int TargetQueueLength = 10;
 
 // The size is drawn before the colour.
 void DrawTarget(Int entry) {

@@ -4,6 +4,10 @@
 
 #include "board/board_grids.h"
 
+constexpr Int TargetQueueLength = 10;
+extern int32_t TargetSize[TargetQueueLength];
+extern int32_t TargetColour[TargetQueueLength];
+
 extern Int Combo;
 extern Int TargetProgress;
 extern Int PendingSpecial;

@@ -5,9 +5,9 @@
 #include "board/paint_stroke.h"
 #include "fx/sound_effects.h"
 #include "fx/sparks.h"
+#include "media/media_set.h"
 #include "platform/clock_random.h"
 #include "platform/graphics.h"
-#include "shell/media_set.h"
 
 namespace {
 
@@ -24,8 +24,8 @@ void StartExplosion(Int x, Int y, Int wait) {
 }
 
 void BurstFrom(Int x, Int y) {
-  const Int sx = BoardX + CellWidth * x + 23;
-  const Int sy = BoardY + CellHeight * y + 21;
+  const Int sx = BoardX + CellWidth * x + CellCentreX;
+  const Int sy = BoardY + CellHeight * y + CellCentreY;
   if (LastAreaSize <= 3) {
     SpawnSmallSparkBurst(sx, sy, BurstColour[x][y]);
   } else {
@@ -102,8 +102,8 @@ void DrawExplosions(Int x, Int y) {
       SetAlpha(ExplosionAlpha[c][r]);
       SetRotation(ExplosionRotation[c][r]);
       SetScale(ExplosionScale[c][r], ExplosionScale[c][r]);
-      DrawImage(ImgBlockExplosion, static_cast<Float>(x + CellWidth * c + 23),
-                static_cast<Float>(y + CellHeight * r + 21), 0);
+      DrawImage(ImgBlockExplosion, static_cast<Float>(x + CellWidth * c + CellCentreX),
+                static_cast<Float>(y + CellHeight * r + CellCentreY), 0);
     }
   }
 }

@@ -54,8 +54,8 @@ void DrawFlyOff(Float x, Float y) {
       SetScale(1, 1);
       TImage* block = PlainBlockImage(FlyOffColour[column][row]);
       if (block) {
-        DrawImage(block, x + static_cast<Float>(46 * column + 23),
-                  y + static_cast<Float>(42 * row + 21), 0);
+        DrawImage(block, x + static_cast<Float>(CellWidth * column + CellCentreX),
+                  y + static_cast<Float>(CellHeight * row + CellCentreY), 0);
       }
     }
   }
@@ -71,7 +71,8 @@ void SparkRemoved() {
   for (Int y = 0; y < BoardRows; y++) {
     for (Int x = 0; x < BoardColumns; x++) {
       if (CellRemoved[x][y] > 0) {
-        SpawnSparkBurst(BoardX + 46 * x + 23, BoardY + 42 * y + 21, CellRemoved[x][y]);
+        SpawnSparkBurst(BoardX + CellWidth * x + CellCentreX, BoardY + CellHeight * y + CellCentreY,
+                        CellRemoved[x][y]);
       }
     }
   }

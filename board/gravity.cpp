@@ -36,7 +36,7 @@ void ShiftColumnDown(Int x, Int y, Int gap) {
   for (Int i = 0; i < rowsAbove; i++) {
     CellColour[x][y - i] = CellColour[x][y - gap - i];
     CellSpecial[x][y - i] = CellSpecial[x][y - gap - i];
-    FallOffset[x][y - i] = static_cast<Float>(-42 * gap);
+    FallOffset[x][y - i] = static_cast<Float>(-CellHeight * gap);
     FallSpeed[x][y - i] = 0;
   }
   for (Int row = 0; row < gap; row++) {
@@ -60,7 +60,7 @@ void RefillBoard() {
     for (Int x = 0; x < BoardColumns; x++) {
       if (CellColour[x][y] != 0) continue;
       CellColour[x][y] = RandomInt(1, ColourCount);
-      FallOffset[x][y] = static_cast<Float>(-(empty[x] * 42 + 140));
+      FallOffset[x][y] = static_cast<Float>(-(empty[x] * CellHeight + 140));
       FallSpeed[x][y] = 0;
       lastX = x;
       lastY = y;

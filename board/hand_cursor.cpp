@@ -4,9 +4,9 @@
 #include <string>
 
 #include "board/popups.h"
+#include "media/media_set.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
-#include "shell/media_set.h"
 
 Float MouseHandX = 0;
 Float MouseHandY = 0;

@@ -3,8 +3,8 @@
 #include "board/path_search.h"
 #include "fx/lerp.h"
 #include "fx/sparks.h"
+#include "media/media_set.h"
 #include "platform/graphics.h"
-#include "shell/media_set.h"
 
 Int HintActive = 0;
 Int HintNode = 1;

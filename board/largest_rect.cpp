@@ -64,10 +64,10 @@ Int FindRunBottom(const IntGrid& grid, Int x, Int y, Int n) {
 }
 
 void ShowLargestRect() {
-  const Int px = BoardX + 46 * LargestRectX;
-  const Int py = BoardY + 42 * LargestRectY;
-  const Int pw = 46 * LargestRectW;
-  const Int ph = 42 * LargestRectH;
+  const Int px = BoardX + CellWidth * LargestRectX;
+  const Int py = BoardY + CellHeight * LargestRectY;
+  const Int pw = CellWidth * LargestRectW;
+  const Int ph = CellHeight * LargestRectH;
   const Float left = static_cast<Float>(px);
   const Float top = static_cast<Float>(py);
   SpawnFloater(7, px, py, 140, 0.002f, 0);

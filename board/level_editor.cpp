@@ -3,11 +3,11 @@
 #include <string>
 
 #include "board/level_files.h"
+#include "board/level_state.h"
 #include "board/paint_stroke.h"
+#include "media/media_set.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
-#include "shell/level_flow.h"
-#include "shell/media_set.h"
 
 Int EditLevel = 1;
 Int EditBrush = 1;

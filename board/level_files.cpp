@@ -1,5 +1,6 @@
 #include "board/level_files.h"
 
+#include "board/level_state.h"
 #include "platform/streams.h"
 
 std::string LevelFileName(Int n) {
@@ -33,5 +34,5 @@ Int SaveLevelFile(Int n) {
 
 void ResaveAllLevels() {
   LoadLevelFile(1);
-  for (Int n = 1; n <= 55; n++) SaveLevelFile(n);
+  for (Int n = 1; n <= LastLevel; n++) SaveLevelFile(n);
 }

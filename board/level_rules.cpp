@@ -2,13 +2,14 @@
 
 #include <cmath>
 
+#include "board/level_state.h"
+
 namespace {
 
 constexpr Int kLevelsPerChapter = 5;
-constexpr Int kLastLevel = 55;
 
 Int ClampToLastLevel(Int level) {
-  return level < kLastLevel ? level : kLastLevel;
+  return level < LastLevel ? level : LastLevel;
 }
 
 }  // namespace
@@ -31,7 +32,7 @@ void BuildMeterGainTable() {
   // are single precision, so 3.8 floors to 3.
   static const Int kChapterStart[] = {8, 7, 5, 5, 12, 11, 10, 6, 5, 4};
   float gain = 9.0f;
-  for (Int level = 1; level <= kLastLevel; level++) {
+  for (Int level = 1; level <= LastLevel; level++) {
     gain = gain - 0.8f;
     if (!(gain >= 3.0f)) gain = 3.0f;
     for (Int k = 1; k <= 10; k++) {
@@ -44,7 +45,7 @@ void BuildMeterGainTable() {
 
 void BuildSpecialIntervalTable() {
   Int interval = 3;
-  for (Int level = 1; level <= kLastLevel; level++) {
+  for (Int level = 1; level <= LastLevel; level++) {
     if (level == kLevelsPerChapter * 6 + 1) interval = 4;
     if (level == kLevelsPerChapter * 7 + 1) interval = 5;
     if (level == kLevelsPerChapter * 8 + 1) interval = 6;

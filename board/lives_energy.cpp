@@ -1,7 +1,7 @@
 #include "board/lives_energy.h"
 
+#include "board/board_events.h"
 #include "platform/graphics.h"
-#include "shell/level_flow.h"
 
 Int Lives = 10;
 Float Energy = 50.0f;
@@ -16,7 +16,7 @@ void AddLife() {
 }
 
 void LoseLife() {
-  if (Lives == 0) OnLevelFailed();
+  if (Lives == 0) BoardHooks.levelFailed();
   Lives--;
   if (Lives < 0) Lives = 0;
 }

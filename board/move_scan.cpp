@@ -1,11 +1,11 @@
 #include "board/move_scan.h"
 
+#include "board/board_events.h"
 #include "board/combo_targets.h"
 #include "board/hint_hand.h"
+#include "board/level_state.h"
 #include "board/path_search.h"
 #include "board/screen_fx.h"
-#include "shell/level_flow.h"
-#include "shell/no_more_moves.h"
 
 Int MoveScanX = 0;
 Int MoveScanY = 0;
@@ -66,7 +66,7 @@ void UpdateMoveScan() {
   if (BestMoveLength == 0) {
     NoMovesFlag = 1;
     ResetMoveScan();
-    EnterNoMoreMoves();
+    BoardHooks.noMoreMoves();
   }
 }
 

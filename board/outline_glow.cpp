@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "media/media_set.h"
 #include "platform/clock_random.h"
 #include "platform/graphics.h"
-#include "shell/media_set.h"
 
 Int OutlineGlowVisible = 0;
 Int OutlineGlowMode = 1;

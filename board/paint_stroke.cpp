@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/board_events.h"
 #include "board/cell_anim.h"
 #include "board/combo_targets.h"
 #include "board/explosions.h"
@@ -9,6 +10,9 @@
 #include "board/fly_off.h"
 #include "board/gravity.h"
 #include "board/largest_rect.h"
+#include "board/level_state.h"
+#include "board/level_stats.h"
+#include "board/mouse_input.h"
 #include "board/move_scan.h"
 #include "board/outline_glow.h"
 #include "board/popups.h"
@@ -23,10 +27,6 @@
 #include "fx/sparks.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
-#include "shell/level_flow.h"
-#include "shell/level_stats.h"
-#include "shell/mouse_input.h"
-#include "shell/tutorial_tips.h"
 
 Int PaintActive = 0;
 Int PaintColour = 0;
@@ -90,7 +90,7 @@ bool ExtendStroke() {
   if (dx != 0) SetCellAnim(px, py, 4);
   if (dy != 0) SetCellAnim(px, py, 5);
   if (StrokePathLength == PaintAreaSize) {
-    PlayEffectSound(2);
+    PlayEffectSound(EffectAreaPainted);
     FlashPaintedCells();
     ShowOutlineGlow();
     ShowAreaNumber(PaintAreaSize);
@@ -116,14 +116,14 @@ void StartStroke() {
 void ClearArea(Int n) {
   const Int sx = StrokeCellX;
   const Int sy = StrokeCellY;
-  const Float popupX = static_cast<Float>(BoardX + 48 * sx);
-  const Float popupY = static_cast<Float>(BoardY + 42 * sy);
+  const Float popupX = static_cast<Float>(BoardX + EffectColumnPitch * sx);
+  const Float popupY = static_cast<Float>(BoardY + CellHeight * sy);
   LastAreaSize = n;
   ResetMoveScan();
   RemovePaintedBlocks();
   SnapshotRemoved();
   StartFlyOff();
-  PlayEffectSound(1);
+  PlayEffectSound(EffectArea);
   StartExplosions();
   const Int detonated = DetonateSpecialBlocks();
   if (detonated > 0) AddBlocksExploded(detonated);
@@ -155,7 +155,7 @@ void ClearArea(Int n) {
   if (n == 6) CelebrateAreaOfSix(sx, sy);
   if (n >= 7) CelebrateBigArea(sx, sy);
   if (n >= 8) ScheduleCueSound(2, 160);
-  if (TutorialActive == 1) AdvanceTutorialTip();
+  if (TutorialActive == 1) BoardHooks.advanceTutorialTip();
 }
 
 void ReleaseStroke() {
@@ -168,9 +168,9 @@ void ReleaseStroke() {
     fallDelay = 60;
   }
   if (n > 0 && n < PaintAreaSize) {
-    PlayEffectSound(10);
+    PlayEffectSound(EffectFailed);
     fallDelay = 0;
-    if (TutorialActive == 1) ShowTutorialTip(2);
+    if (TutorialActive == 1) BoardHooks.showTutorialTip(2);
   }
   SettleBoard(fallDelay);
 }
@@ -230,6 +230,11 @@ void SettleBoard(Int fallDelay) {
   ClearRemoved();
 }
 
+TrailPath StrokeTrailPath() {
+  return TrailPath{StrokePathX, StrokePathY, StrokePathLength, BoardX + 24,
+                   BoardY + 24, CellWidth,   CellHeight};
+}
+
 void ClearStrokePath() {
   for (Int i = 0; i <= StrokePathLimit; i++) {
     StrokePathX[i] = 0;
@@ -251,15 +256,15 @@ void PopStrokeCell() {
 
 void CelebrateAreaOfSix(Int x, Int y) {
   StartWave(x, y, 11.0f, 20, 0.09f);
-  SpawnRainbowEffect(15, BoardX + 48 * x, BoardY + 42 * y);
-  PlayEffectSound(20);
+  SpawnRainbowEffect(15, BoardX + EffectColumnPitch * x, BoardY + CellHeight * y);
+  PlayEffectSound(EffectSpecialBlock);
 }
 
 void CelebrateBigArea(Int x, Int y) {
   SpawnFloater(1, BoardX + 200, BoardY + 170, 180, 0.002f, 0);
-  PlayEffectSound(20);
+  PlayEffectSound(EffectSpecialBlock);
   StartWave(x, y, 7.0f, 60, 0.2f);
-  SpawnRainbowEffect(10, BoardX + 48 * x, BoardY + 42 * y);
+  SpawnRainbowEffect(10, BoardX + EffectColumnPitch * x, BoardY + CellHeight * y);
   SpawnRandomParticleShape(0, 0, GetMouseX(), GetMouseY());
 }
 

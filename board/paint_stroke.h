@@ -4,6 +4,7 @@
 #pragma once
 
 #include "board/board_grids.h"
+#include "fx/stroke_trail.h"
 
 extern Int PaintActive;
 extern Int PaintColour;
@@ -25,6 +26,8 @@ Int RemovePaintedBlocks();
 // Gravity with the given fall delay, refill, and the painted and removed marks cleared.
 void SettleBoard(Int fallDelay);
 
+// The stroke path for the trail, which runs 24 pixels into each cell on both axes.
+TrailPath StrokeTrailPath();
 void ClearStrokePath();
 void PushStrokeCell(Int x, Int y);
 void PopStrokeCell();

@@ -4,7 +4,12 @@
 
 #include "board/flood_fill.h"
 #include "platform/graphics.h"
-#include "shell/media_set.h"
+
+int32_t SearchVisited[SearchGridColumns][SearchGridRows];
+int32_t SearchPathX[SearchPathCapacity];
+int32_t SearchPathY[SearchPathCapacity];
+int32_t HintPathX[SearchPathCapacity];
+int32_t HintPathY[SearchPathCapacity];
 
 Int SearchTarget = 0;
 Int SearchColour = 0;

@@ -5,6 +5,16 @@
 
 #include "board/board_grids.h"
 
+// The walk search's visited marks and its paths, sized with room to spare.
+constexpr Int SearchGridColumns = 18;
+constexpr Int SearchGridRows = 20;
+constexpr Int SearchPathCapacity = 90;
+extern int32_t SearchVisited[SearchGridColumns][SearchGridRows];
+extern int32_t SearchPathX[SearchPathCapacity];
+extern int32_t SearchPathY[SearchPathCapacity];
+extern int32_t HintPathX[SearchPathCapacity];
+extern int32_t HintPathY[SearchPathCapacity];
+
 constexpr Int SearchStepBudget = 10000;
 
 extern Int SearchTarget;

@@ -4,9 +4,17 @@
 #include <string>
 
 #include "fx/format_thousands.h"
+#include "media/media_set.h"
 #include "platform/clock_random.h"
 #include "platform/graphics.h"
-#include "shell/media_set.h"
+
+float PopupX[PopupCount];
+float PopupY[PopupCount];
+int32_t PopupValue[PopupCount];
+int32_t PopupActive[PopupCount];
+float PopupAlpha[PopupCount];
+float PopupScale[PopupCount];
+int32_t PopupKind[PopupCount];
 
 Int AreaNumberValue = 0;
 Int AreaNumberFading = 0;

@@ -6,6 +6,15 @@
 #include "board/board_grids.h"
 #include "board/score.h"
 
+constexpr int32_t PopupCount = 10;
+extern float PopupX[PopupCount];
+extern float PopupY[PopupCount];
+extern int32_t PopupValue[PopupCount];
+extern int32_t PopupActive[PopupCount];
+extern float PopupAlpha[PopupCount];
+extern float PopupScale[PopupCount];
+extern int32_t PopupKind[PopupCount];
+
 extern Int AreaNumberValue;
 extern Int AreaNumberFading;
 extern Float AreaNumberAlpha;

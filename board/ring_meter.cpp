@@ -1,11 +1,11 @@
 #include "board/ring_meter.h"
 
+#include "board/board_events.h"
 #include "board/level_rules.h"
 #include "fx/lerp.h"
+#include "media/media_set.h"
 #include "platform/clock_random.h"
 #include "platform/graphics.h"
-#include "shell/media_set.h"
-#include "shell/special_bonus.h"
 
 Int MeterTarget = 0;
 Int MeterValue = 0;
@@ -45,7 +45,7 @@ void FillMeter(Int areaSize) {
   MeterTarget += areaSize * MeterGain;
   if (MeterTarget >= MeterFullDegrees) {
     MeterTarget = MeterFullDegrees;
-    OnMeterFull();
+    BoardHooks.meterFull();
     ShakeMeter();
   }
 }

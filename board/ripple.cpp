@@ -24,8 +24,8 @@ void StartWave(Int cx, Int cy, Float speed, Int hold, Float amp) {
       WaveHold[x][y] = hold;
       WavePhase[x][y] = 0;
       // The push uses a 48-pixel column pitch against the 46-pixel cells.
-      WaveDX[x][y] = static_cast<Float>(48 * x - 48 * cx) / 100;
-      WaveDY[x][y] = static_cast<Float>(42 * y - 42 * cy) / 100;
+      WaveDX[x][y] = static_cast<Float>(EffectColumnPitch * x - EffectColumnPitch * cx) / 100;
+      WaveDY[x][y] = static_cast<Float>(CellHeight * y - CellHeight * cy) / 100;
     }
   }
 }

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "board/level_state.h"
 #include "fx/format_thousands.h"
+#include "media/media_set.h"
 #include "platform/clock_random.h"
 #include "platform/graphics.h"
-#include "shell/level_flow.h"
-#include "shell/media_set.h"
 
 namespace {
 

@@ -40,7 +40,7 @@ Int DetonateSpecialBlocks() {
     }
   }
   if (detonated == 0) return 0;
-  PlayEffectSound(20);
+  PlayEffectSound(EffectSpecialBlock);
   Int countdown = 1;
   Int bursts = 0;
   Int walked = 0;
@@ -69,12 +69,14 @@ void ExplodeWholeBoard() {
 
 void PaySpecialBlockBonus(Int x, Int y, Int points) {
   StartWave(x, y, 12.0f, 5, 0.09f);
-  SpawnRainbowEffect(12, BoardX + 48 * x, BoardY + 42 * y);
-  SpawnRandomParticleShape(0, 0, BoardX + 48 * x, BoardY + 42 * y);
+  SpawnRainbowEffect(12, BoardX + EffectColumnPitch * x, BoardY + CellHeight * y);
+  SpawnRandomParticleShape(0, 0, BoardX + EffectColumnPitch * x, BoardY + CellHeight * y);
   for (Int i = 0; i < 3; i++) {
-    SpawnSparkBurst(BoardX + CellWidth * x + 23, BoardY + CellHeight * y + 21, CellColour[x][y]);
+    SpawnSparkBurst(BoardX + CellWidth * x + CellCentreX, BoardY + CellHeight * y + CellCentreY,
+                    CellColour[x][y]);
   }
   AddScore(points, 0);
-  SpawnPopup(points, static_cast<Float>(BoardX + 48 * x), static_cast<Float>(BoardY + 42 * y), 2);
-  PlayEffectSound(1);
+  SpawnPopup(points, static_cast<Float>(BoardX + EffectColumnPitch * x),
+             static_cast<Float>(BoardY + CellHeight * y), 2);
+  PlayEffectSound(EffectArea);
 }

@@ -2,8 +2,21 @@
 
 #include <algorithm>
 
+#include "media/media_set.h"
 #include "platform/graphics.h"
-#include "shell/media_set.h"
+
+int32_t FloaterActive[FloaterCount];
+int32_t FloaterKind[FloaterCount];
+int32_t FloaterAge[FloaterCount];
+int32_t FloaterLife[FloaterCount];
+float FloaterAlpha[FloaterCount];
+float FloaterRotation[FloaterCount];
+float FloaterScale[FloaterCount];
+float FloaterGrow[FloaterCount];
+int32_t FloaterDelay[FloaterCount];
+float FloaterGlow[FloaterCount];
+float FloaterX[FloaterCount];
+float FloaterY[FloaterCount];
 
 namespace {
 

@@ -6,6 +6,18 @@
 #include "board/board_grids.h"
 
 constexpr Int FloaterCount = 30;
+extern int32_t FloaterActive[FloaterCount];
+extern int32_t FloaterKind[FloaterCount];
+extern int32_t FloaterAge[FloaterCount];
+extern int32_t FloaterLife[FloaterCount];
+extern float FloaterAlpha[FloaterCount];
+extern float FloaterRotation[FloaterCount];
+extern float FloaterScale[FloaterCount];
+extern float FloaterGrow[FloaterCount];
+extern int32_t FloaterDelay[FloaterCount];
+extern float FloaterGlow[FloaterCount];
+extern float FloaterX[FloaterCount];
+extern float FloaterY[FloaterCount];
 
 // Takes the first free slot; with none free the request is dropped. The sprite starts on
 // its (delay + 1)-th update and fades out once it is older than life.

@@ -1,8 +1,12 @@
 #include "fx/background_particles.h"
 
+#include "media/media_set.h"
 #include "platform/clock_random.h"
 #include "platform/graphics.h"
-#include "shell/media_set.h"
+
+float BgParticleX[BgParticleCount];
+float BgParticleY[BgParticleCount];
+float BgParticleSpeed[BgParticleCount];
 
 float BgParticlePhase = 0;
 

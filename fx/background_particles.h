@@ -3,6 +3,11 @@
 
 #include <cstdint>
 
+constexpr int32_t BgParticleCount = 100;
+extern float BgParticleX[BgParticleCount];
+extern float BgParticleY[BgParticleCount];
+extern float BgParticleSpeed[BgParticleCount];
+
 // Common pulse phase of the motes in degrees.
 extern float BgParticlePhase;
 

@@ -1,8 +1,15 @@
 #include "fx/clouds.h"
 
+#include "media/media_set.h"
 #include "platform/clock_random.h"
 #include "platform/graphics.h"
-#include "shell/media_set.h"
+
+float CloudDepth[CloudSlotCount];
+float CloudSpin[CloudSlotCount];
+float CloudDepthTmp[CloudSlotCount];
+float CloudSpinTmp[CloudSlotCount];
+int32_t CloudImageIndex[CloudSlotCount];
+int32_t CloudImageIndexTmp[CloudSlotCount];
 
 float CloudSpeed = 0.00035f;
 

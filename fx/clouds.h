@@ -4,6 +4,14 @@
 
 #include <cstdint>
 
+constexpr int32_t CloudSlotCount = 10;
+extern float CloudDepth[CloudSlotCount];
+extern float CloudSpin[CloudSlotCount];
+extern float CloudDepthTmp[CloudSlotCount];
+extern float CloudSpinTmp[CloudSlotCount];
+extern int32_t CloudImageIndex[CloudSlotCount];
+extern int32_t CloudImageIndexTmp[CloudSlotCount];
+
 constexpr int32_t CloudLayerCount = 6;
 // Depth added to every layer per frame.
 extern float CloudSpeed;

@@ -1,8 +1,8 @@
 #include "fx/cue_sound.h"
 
 #include "fx/sound_effects.h"
+#include "media/media_set.h"
 #include "platform/audio.h"
-#include "shell/media_set.h"
 
 Int CueKind = 0;
 Int CueDelay = 0;

@@ -1,7 +1,7 @@
 #include "fx/music.h"
 
+#include "media/media_set.h"
 #include "platform/audio.h"
-#include "shell/media_set.h"
 
 Float MusicVolume = 1.0f;
 Int MusicFadeMode = 0;

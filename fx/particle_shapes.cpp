@@ -5,7 +5,11 @@
 #include "fx/sparks.h"
 #include "platform/clock_random.h"
 #include "platform/streams.h"
-#include "shell/media_set.h"
+
+int32_t ShapeStart[ShapeSlotCount];
+int32_t ShapePointCount[ShapeSlotCount];
+int32_t ShapePointX[ShapePointCapacity];
+int32_t ShapePointY[ShapePointCapacity];
 
 int32_t ShapePointTotal = 0;
 

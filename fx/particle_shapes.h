@@ -1,9 +1,17 @@
 // The hand-drawn particle figures: their points are loaded at start-up into one shared pool
-// (the arrays of the media set) and later drawn as trails of sparks.
+// and later drawn as trails of sparks.
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+// The shared point pool of all shapes, and the slots that index it.
+constexpr int32_t ShapePointCapacity = 6001;
+constexpr int32_t ShapeSlotCount = 100;
+extern int32_t ShapeStart[ShapeSlotCount];
+extern int32_t ShapePointCount[ShapeSlotCount];
+extern int32_t ShapePointX[ShapePointCapacity];
+extern int32_t ShapePointY[ShapePointCapacity];
 
 // The next free index of the point pool.
 extern int32_t ShapePointTotal;

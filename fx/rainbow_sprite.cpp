@@ -1,7 +1,7 @@
 #include "fx/rainbow_sprite.h"
 
+#include "media/media_set.h"
 #include "platform/graphics.h"
-#include "shell/media_set.h"
 
 namespace {
 

@@ -1,9 +1,22 @@
 #include "fx/rgb_particles.h"
 
 #include "fx/lerp.h"
+#include "media/media_set.h"
 #include "platform/clock_random.h"
 #include "platform/graphics.h"
-#include "shell/media_set.h"
+
+float RgbParticleX[RgbParticleCount];
+float RgbParticleY[RgbParticleCount];
+float RgbParticleVX[RgbParticleCount];
+float RgbParticleVY[RgbParticleCount];
+float RgbParticleAngle[RgbParticleCount];
+float RgbParticleSpeed[RgbParticleCount];
+float RgbParticleScale[RgbParticleCount];
+int32_t RgbParticleLife[RgbParticleCount];
+uint8_t RgbParticleColour[RgbParticleCount];
+float RgbParticleAlpha[RgbParticleCount];
+float RgbParticleAlphaTarget[RgbParticleCount];
+uint8_t RgbParticleActive[RgbParticleCount];
 
 int32_t RgbEmitInterval = 0;
 int32_t RgbEmitTimer = 0;

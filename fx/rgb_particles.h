@@ -4,6 +4,20 @@
 
 #include <cstdint>
 
+constexpr int32_t RgbParticleCount = 40;
+extern float RgbParticleX[RgbParticleCount];
+extern float RgbParticleY[RgbParticleCount];
+extern float RgbParticleVX[RgbParticleCount];
+extern float RgbParticleVY[RgbParticleCount];
+extern float RgbParticleAngle[RgbParticleCount];
+extern float RgbParticleSpeed[RgbParticleCount];
+extern float RgbParticleScale[RgbParticleCount];
+extern int32_t RgbParticleLife[RgbParticleCount];
+extern uint8_t RgbParticleColour[RgbParticleCount];
+extern float RgbParticleAlpha[RgbParticleCount];
+extern float RgbParticleAlphaTarget[RgbParticleCount];
+extern uint8_t RgbParticleActive[RgbParticleCount];
+
 // Calls of EmitRgbParticles between two emissions, and the calls counted since the last one.
 extern int32_t RgbEmitInterval;
 extern int32_t RgbEmitTimer;

@@ -5,7 +5,9 @@
 
 #include "fx/sparks.h"
 #include "platform/streams.h"
-#include "shell/media_set.h"
+
+int32_t ShapeRecordX[ShapeRecordCapacity];
+int32_t ShapeRecordY[ShapeRecordCapacity];
 
 int32_t ShapeRecordCount = 0;
 

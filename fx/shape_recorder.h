@@ -4,7 +4,11 @@
 
 #include <cstdint>
 
-// Points held by the recorder, 0 to 500 (ShapeRecordX/Y of the media set hold them).
+constexpr int32_t ShapeRecordCapacity = 501;
+extern int32_t ShapeRecordX[ShapeRecordCapacity];
+extern int32_t ShapeRecordY[ShapeRecordCapacity];
+
+// Points held by the recorder, 0 to 500.
 extern int32_t ShapeRecordCount;
 
 // Adds a point; from the 501st on, each new point overwrites the last slot.

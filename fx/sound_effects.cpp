@@ -1,33 +1,33 @@
 #include "fx/sound_effects.h"
 
+#include "media/media_set.h"
 #include "platform/audio.h"
 #include "platform/clock_random.h"
-#include "shell/media_set.h"
 
 Float SfxVolume = 1.0f;
 Int SoundCycleIndex = 1;
 
 void PlayEffectSound(Int kind) {
   switch (kind) {
-    case 1:
+    case EffectArea:
       SetChannelVolume(SfxChannelA, SfxVolume);
       PlaySound(RandomInt(1, 2) == 1 ? SndArea1 : SndArea2, SfxChannelA);
       break;
-    case 2:
+    case EffectAreaPainted:
       // The painted-area layer keeps whatever volume SfxChannelB last had.
       SetChannelVolume(SfxChannelA, 0.9f * SfxVolume);
       PlaySound(SndAreaPaintedFull01, SfxChannelA);
       PlaySound(SndAreaPainted, SfxChannelB);
       break;
-    case 10:
+    case EffectFailed:
       SetChannelVolume(SfxChannelA, SfxVolume);
       PlaySound(SndFailedArea, SfxChannelA);
       break;
-    case 20:
+    case EffectSpecialBlock:
       SetChannelVolume(SfxChannelB, SfxVolume);
       PlaySound(SndSpecialBlock, SfxChannelB);
       break;
-    case 30:
+    case EffectMeterFull:
       SetChannelVolume(SfxChannelA, SfxVolume);
       PlaySound(SndGameMeterFull, SfxChannelA);
       break;

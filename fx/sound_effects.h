@@ -12,7 +12,13 @@ extern Float SfxVolume;
 // One index shared by the cursor notes (1 to 7) and the block sounds (0 to 6).
 extern Int SoundCycleIndex;
 
-// Kinds 1, 2, 10, 20 and 30; any other kind plays nothing.
+// The effect kinds; any other kind plays nothing.
+constexpr Int EffectArea = 1;         // one of the two area sounds, at random
+constexpr Int EffectAreaPainted = 2;  // the whole area painted, two layers
+constexpr Int EffectFailed = 10;
+constexpr Int EffectSpecialBlock = 20;
+constexpr Int EffectMeterFull = 30;
+
 void PlayEffectSound(Int kind);
 // The next cursor note. The argument has no effect.
 void PlayCursorSound(Int ignored);

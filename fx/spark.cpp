@@ -1,8 +1,8 @@
 #include "fx/spark.h"
 
+#include "media/media_set.h"
 #include "platform/clock_random.h"
 #include "platform/graphics.h"
-#include "shell/media_set.h"
 
 TImage* SparkImage(int32_t colour) {
   switch (colour) {

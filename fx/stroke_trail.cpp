@@ -1,20 +1,22 @@
 #include "fx/stroke_trail.h"
 
-#include "board/board_grids.h"
-#include "board/paint_stroke.h"
+#include "media/media_set.h"
 #include "platform/clock_random.h"
 #include "platform/graphics.h"
-#include "shell/media_set.h"
+
+int32_t TrailPointX[TrailPointCapacity];
+int32_t TrailPointY[TrailPointCapacity];
+int32_t TrailCtrlX[TrailCtrlCapacity];
+int32_t TrailCtrlY[TrailCtrlCapacity];
 
 int32_t TrailPointCount = 0;
 float TrailPhase = 0;
 
 namespace {
 
-// The trail runs 24 pixels into each cell on both axes.
-void SetCellCentre(int32_t slot, int32_t cell) {
-  TrailCtrlX[slot] = StrokePathX[cell] * 46 + BoardX + 24;
-  TrailCtrlY[slot] = StrokePathY[cell] * 42 + BoardY + 24;
+void SetCellCentre(const TrailPath& path, int32_t slot, int32_t cell) {
+  TrailCtrlX[slot] = path.cellX[cell] * path.stepX + path.originX;
+  TrailCtrlY[slot] = path.cellY[cell] * path.stepY + path.originY;
 }
 
 }  // namespace
@@ -23,15 +25,15 @@ void ClearStrokeTrail() {
   TrailPointCount = 0;
 }
 
-void BuildStrokeTrail() {
-  const int32_t cells = StrokePathLength;
+void BuildStrokeTrail(const TrailPath& path) {
+  const int32_t cells = path.cells;
   TrailPointCount = 0;
   // The cell centres in painting order, the first and the last doubled so that the curve
   // starts and ends at rest on them.
-  if (cells > 0) SetCellCentre(0, 0);
+  if (cells > 0) SetCellCentre(path, 0, 0);
   for (int32_t i = 0; i < cells; i++) {
-    SetCellCentre(i + 1, i);
-    SetCellCentre(i + 2, i);
+    SetCellCentre(path, i + 1, i);
+    SetCellCentre(path, i + 2, i);
   }
   for (int32_t i = 0; i < cells; i++) AddTrailSegment(i);
   DrawStrokeTrail();

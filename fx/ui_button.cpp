@@ -4,22 +4,21 @@
 
 #include "fx/lerp.h"
 #include "fx/sound_effects.h"
+#include "media/media_set.h"
 #include "platform/clock_random.h"
 #include "platform/graphics.h"
-#include "shell/media_set.h"
 
 namespace {
 
 // The part of Init the button and the slider share.
-template <class Widget>
-void ResetWidget(Widget& w) {
+void ResetWidget(UIWidget& w) {
   w.mouse_pressed_inside = 0;
   w.button_pressed = 0;
   w.mouse_over = 0;
   w.mouse_over_old = 0;
   w.mouse_event_focus_gain = 0;
   w.mouse_event_focus_lost = 0;
-  w.button_type = 1;
+  w.button_type = ButtonTypeRed;
   w.Image_Button = ImgButtonRed;
   w.scaleSin1Speed = 2;
   w.scaleSin2Speed = 2;
@@ -31,8 +30,7 @@ void ResetWidget(Widget& w) {
 
 // The pointer against the square hot area of side 108 x scale centred on (cx, cy); a click
 // needs an update held over the widget followed by one released over it.
-template <class Widget>
-void TrackPointer(Widget& w, float cx, float cy, int32_t mouseX, int32_t mouseY,
+void TrackPointer(UIWidget& w, float cx, float cy, int32_t mouseX, int32_t mouseY,
                   int32_t mouseDown) {
   const float half = 54 * w.scale;
   const float mx = static_cast<float>(mouseX);
@@ -48,8 +46,7 @@ void TrackPointer(Widget& w, float cx, float cy, int32_t mouseX, int32_t mouseY,
 }
 
 // Entering plays the hover note and speeds the wobble up; leaving slows it again.
-template <class Widget>
-void UpdateFocus(Widget& w) {
+void UpdateFocus(UIWidget& w) {
   w.mouse_event_focus_gain = 0;
   w.mouse_event_focus_lost = 0;
   if (w.mouse_over == w.mouse_over_old) return;
@@ -66,8 +63,7 @@ void UpdateFocus(Widget& w) {
 }
 
 // The wobble phases advance, their speeds ease toward the targets, and the widget fades in.
-template <class Widget>
-void Animate(Widget& w) {
+void Animate(UIWidget& w) {
   w.scaleSin1 += w.scaleSin1Speed;
   w.scaleSin2 += 1.3f * w.scaleSin2Speed;
   w.rotateSin1 += 0.25f;
@@ -80,8 +76,7 @@ void Animate(Widget& w) {
 }
 
 // The slow tilt and the breathing of width and height, 55 degrees apart.
-template <class Widget>
-void SetWobble(const Widget& w) {
+void SetWobble(const UIWidget& w) {
   SetRotation(20 * static_cast<float>(SinDegrees(w.rotateSin1)));
   SetScale((1 + 0.05f * static_cast<float>(SinDegrees(w.scaleSin1))) * w.scale,
            (1 + 0.04f * static_cast<float>(SinDegrees(w.scaleSin2 + 55))) * w.scale);
@@ -96,37 +91,37 @@ void UIButton::Init() {
 
 void UIButton::SetButtonType(int32_t type) {
   switch (type) {
-    case 1:
+    case ButtonTypeRed:
       Image_Button = ImgButtonRed;
       break;
-    case 2:
+    case ButtonTypeGreen:
       Image_Button = ImgButtonGreen;
       break;
-    case 3:
+    case ButtonTypeBlue:
       Image_Button = ImgButtonBlue;
       break;
-    case 4:
+    case ButtonTypeYellow:
       Image_Button = ImgButtonYellow;
       break;
-    case 10:
+    case ButtonTypeYes:
       Image_Button = ImgButtonYes;
       break;
-    case 11:
+    case ButtonTypeNo:
       Image_Button = ImgButtonNo;
       break;
-    case 12:
+    case ButtonTypeExit:
       Image_Button = ImgButtonExit;
       break;
-    case 13:
+    case ButtonTypeSignIn:
       Image_Button = ImgButtonSignIn;
       break;
-    case 16:
+    case ButtonTypeOptions:
       Image_Button = ImgButtonOptions;
       break;
-    case 17:
+    case ButtonTypeFullScreen:
       Image_Button = ImgButtonFullScreen;
       break;
-    case 18:
+    case ButtonTypeBuyNow:
       Image_Button = ImgButtonBuyNow;
       break;
     default:
@@ -159,8 +154,8 @@ void UIButtonSlider::Init() {
 }
 
 void UIButtonSlider::SetButtonType(int32_t type) {
-  if (type == 1) Image_Button = ImgButtonMusic;
-  if (type == 2) Image_Button = ImgButtonSfx;
+  if (type == SliderTypeMusic) Image_Button = ImgButtonMusic;
+  if (type == SliderTypeSfx) Image_Button = ImgButtonSfx;
 }
 
 // A drag starts only in the update in which the button goes down over the knob; moving onto
@@ -208,4 +203,19 @@ void UIButtonSlider::Draw() {
   DrawImage(ImgButtonSlider, x + 100, y, 0);
   SetWobble(*this);
   DrawImage(Image_Button, x + slider_ofs_visible, y, 0);
+}
+
+void CreateWidgets() {
+  BtnWebPage = new UIButton();
+  BtnNewGame = new UIButton();
+  BtnContinue = new UIButton();
+  BtnQuit = new UIButton();
+  BtnFullScreen = new UIButton();
+  BtnSignIn = new UIButton();
+  BtnOptions = new UIButton();
+  SliderMusic = new UIButtonSlider();
+  SliderSfx = new UIButtonSlider();
+  BtnYes = new UIButton();
+  BtnNo = new UIButton();
+  BtnMenuExit = new UIButton();
 }

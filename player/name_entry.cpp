@@ -4,8 +4,6 @@
 #include "platform/input.h"
 #include "player/profiles.h"
 #include "player/save_files.h"
-#include "shell/media_set.h"
-#include "shell/screen_overlays.h"
 
 int32_t EditProfileIndex = 0;
 int32_t NameEntryActive = 0;
@@ -15,21 +13,25 @@ namespace {
 
 constexpr int32_t kBannerFrames = 260;
 
+void NoBanner(const String&, int32_t) {}
+
 }  // namespace
+
+void (*ShowNameBanner)(const String& text, int32_t frames) = NoBanner;
 
 void BeginProfileSignIn(int32_t slot) {
   EditProfileIndex = slot;
   NameEntryActive = 1;
   ProfileIndex = slot;
-  ShowBanner(u"SIGNED IN AS " + GetProfileName(), kBannerFrames);
-  PlayEffectSound(1);
+  ShowNameBanner(u"SIGNED IN AS " + GetProfileName(), kBannerFrames);
+  PlayEffectSound(EffectArea);
   ClearKeyboardState();
   NameBackup = ProfileNames[slot];
 }
 
 void RestoreProfileName() {
   ProfileNames[EditProfileIndex] = NameBackup;
-  PlayEffectSound(10);
+  PlayEffectSound(EffectFailed);
 }
 
 void UpdateNameEntry() {
@@ -39,9 +41,9 @@ void UpdateNameEntry() {
   if (c == kKeyEnter) {
     NameEntryActive = 0;
     SaveProfiles();
-    PlayEffectSound(2);
+    PlayEffectSound(EffectAreaPainted);
     ClearKeyboardState();
-    ShowBanner(u"WELCOME " + GetProfileName() + u"!", kBannerFrames);
+    ShowNameBanner(u"WELCOME " + GetProfileName() + u"!", kBannerFrames);
   } else if (c == kKeyBackspace) {
     if (!name.empty()) name.pop_back();
   } else if (c > 0 && static_cast<int32_t>(name.size()) < MaxNameLength) {

@@ -9,6 +9,10 @@
 // The longest name the entry takes, in UTF-16 units.
 constexpr int32_t MaxNameLength = 14;
 
+// How sign-in and the end of name entry greet the player, for a number of frames; the shell
+// points it at its banner at start-up (InstallScreenHooks), and until then it shows nothing.
+extern void (*ShowNameBanner)(const String& text, int32_t frames);
+
 // The slot whose name is being typed; set by every sign-in.
 extern int32_t EditProfileIndex;
 // 1 while a name is being typed.

@@ -4,8 +4,13 @@
 #include "fx/png_font.h"
 #include "platform/input.h"
 #include "player/name_entry.h"
+#include "player/profiles.h"
 #include "player/text_cursor.h"
-#include "shell/media_set.h"
+
+float ProfileRowX[ProfileCount + 1];
+float ProfileRowTargetX[ProfileCount + 1];
+float ProfileRowScale[ProfileCount + 1];
+float ProfileRowTargetScale[ProfileCount + 1];
 
 namespace {
 

@@ -5,6 +5,13 @@
 
 #include <cstdint>
 
+#include "player/profiles.h"
+
+extern float ProfileRowX[ProfileCount + 1];
+extern float ProfileRowTargetX[ProfileCount + 1];
+extern float ProfileRowScale[ProfileCount + 1];
+extern float ProfileRowTargetScale[ProfileCount + 1];
+
 // Returned by GetProfileRowAt when the mouse is over no row.
 constexpr int32_t NoProfileRow = 9999;
 

@@ -1,9 +1,14 @@
 #include "player/profiles.h"
 
+#include "board/level_state.h"
 #include "board/score.h"
+#include "player/profile_list.h"
 #include "player/save_records.h"
-#include "shell/level_flow.h"
-#include "shell/media_set.h"
+
+String ProfileNames[ProfileCount + 1];
+double ProfileLevelScores[ProfileCount + 1][ProfileLevelSlots];
+int32_t ProfileLevel[ProfileCount + 1];
+double ProfileScore[ProfileCount + 1];
 
 int32_t ProfileIndex = 0;
 
@@ -17,7 +22,7 @@ void ResetProfiles() {
   }
   for (int slot = 0; slot < ProfileCount; ++slot) {
     ProfileLevel[slot] = 0;
-    for (int level = 1; level <= 55; ++level) ProfileLevelScores[slot][level] = 0.0;
+    for (int level = 1; level <= LastLevel; ++level) ProfileLevelScores[slot][level] = 0.0;
   }
 }
 

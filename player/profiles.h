@@ -1,10 +1,18 @@
 // The five player profiles: which slot is signed in, its saved level and total, and the final
-// score of every level won in this run. The slot arrays themselves belong to the media set.
+// score of every level won in this run.
 #pragma once
 
 #include <cstdint>
 
 #include "fx/game_string.h"
+
+constexpr int32_t ProfileCount = 5;
+extern String ProfileNames[ProfileCount + 1];
+// Per-level score slots of a profile, indexed by level 1..55.
+constexpr int32_t ProfileLevelSlots = 57;
+extern double ProfileLevelScores[ProfileCount + 1][ProfileLevelSlots];
+extern int32_t ProfileLevel[ProfileCount + 1];
+extern double ProfileScore[ProfileCount + 1];
 
 // The signed-in profile's slot; every run starts signed in to slot 0, "GUEST".
 extern int32_t ProfileIndex;

@@ -1,10 +1,10 @@
 #include "player/progress_file.h"
 
+#include "board/level_state.h"
 #include "board/score.h"
 #include "platform/streams.h"
 #include "player/file_replace.h"
 #include "player/save_records.h"
-#include "shell/level_flow.h"
 
 namespace {
 

@@ -5,9 +5,10 @@
 #include "board/score.h"
 #include "platform/streams.h"
 #include "player/file_replace.h"
+#include "player/profiles.h"
 #include "player/save_records.h"
-#include "shell/game_main.h"
-#include "shell/media_set.h"
+
+std::string SaveFolder;
 
 namespace {
 

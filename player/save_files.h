@@ -4,6 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+// Put in front of every save-file name; empty: the program's own folder.
+extern std::string SaveFolder;
 
 // "player_highscore.dat": HighScore as one 64-bit integer, 8 bytes.
 void LoadHighScore();

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "media/media_set.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
-#include "shell/media_set.h"
 
 float TextCursorPhase = 0.0f;
 

@@ -2,9 +2,9 @@
 
 #include "fx/format_thousands.h"
 #include "fx/png_font.h"
+#include "media/media_set.h"
 #include "platform/graphics.h"
 #include "shell/chapter_summary.h"
-#include "shell/media_set.h"
 
 void DrawMedal(Float alpha, Float size, Float x, Float y, Int level, Int withGlow, Float fade,
                double score) {

@@ -1,9 +1,15 @@
 #include "shell/chapter_summary.h"
 
+#include "board/level_state.h"
 #include "fx/lerp.h"
 #include "platform/clock_random.h"
+#include "player/profiles.h"
 #include "shell/chapter_medal.h"
-#include "shell/media_set.h"
+
+float ChapterFadeTarget[ChapterSlotCount];
+float ChapterFade[ChapterSlotCount];
+int32_t ChapterDelay[ChapterSlotCount];
+double ChapterScores[ChapterSlotCount];
 
 Float ChapterSpin = 0;
 Int ChapterFirstLevel = 1;

@@ -7,6 +7,12 @@
 using Int = int32_t;
 using Float = float;
 
+constexpr int32_t ChapterSlotCount = 8;
+extern float ChapterFadeTarget[ChapterSlotCount];
+extern float ChapterFade[ChapterSlotCount];
+extern int32_t ChapterDelay[ChapterSlotCount];
+extern double ChapterScores[ChapterSlotCount];
+
 // The medals' turn in degrees; never reset, so each summary starts where the last one left.
 extern Float ChapterSpin;
 // The level of medal 0.

@@ -5,10 +5,10 @@
 #include "fx/lerp.h"
 #include "fx/music.h"
 #include "fx/png_font.h"
+#include "media/media_set.h"
 #include "platform/clock_random.h"
 #include "platform/graphics.h"
 #include "shell/level_flow.h"
-#include "shell/media_set.h"
 #include "shell/screen_overlays.h"
 
 Int EndingActive = 0;
@@ -130,7 +130,7 @@ void StartEnding(const String& name, Long score, Int newHigh) {
   FadeToGameMusic();
   PlayTeaserMusic();
   FadeToWhite();
-  GameState = 9;
+  GameState = StateEnding;
   EndingCaptionTimer = 220;
   EndingCaptionIndex = 1;
   SelectEndingCaption(1);

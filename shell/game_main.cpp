@@ -5,6 +5,9 @@
 #include "fx/music.h"
 #include "fx/particle_shapes.h"
 #include "fx/png_font.h"
+#include "fx/ui_button.h"
+#include "media/creation_phases.h"
+#include "media/media_set.h"
 #include "platform/embedded_files.h"
 #include "platform/graphics.h"
 #include "platform/sound_preload.h"
@@ -13,12 +16,11 @@
 #include "player/save_files.h"
 #include "shell/game_screen.h"
 #include "shell/level_flow.h"
-#include "shell/media_set.h"
+#include "shell/screen_hooks.h"
 #include "shell/splash_fade.h"
 #include "shell/title_screen.h"
 
 int32_t FullScreen = 0;
-std::string SaveFolder;
 int32_t QuitProgram = 0;
 int32_t TitleShownBefore = 0;
 
@@ -58,7 +60,7 @@ void RunMainLoop() {
     TitleShownBefore = 1;
     if (QuitProgram == 0) {
       PlayGameMusic();
-      GameState = 2;
+      GameState = StatePlaying;
       PlayGame();
     }
   }
@@ -74,13 +76,14 @@ void RegisterEmbeddedMedia() {
 }
 
 void GameMain() {
+  InstallScreenHooks();
   RegisterEmbeddedMedia();
   InitPlatformModules();
   RegisterGameClasses();
   SaveFolder.clear();
   if (SaveInUserAppDir == 1) SaveFolder = GetUserAppDir() + "/Virel_";
   PrintLine("Loading Virel. Please wait...");
-  SetAppTitle(std::string(GameVersionLine) + " " + LegalNotice());
+  SetAppTitle(std::string("Virel ") + GameVersion + " " + LegalNotice());
   OpenDisplay();
 
   CreateMediaPhaseA();

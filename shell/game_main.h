@@ -14,7 +14,7 @@ constexpr int32_t EditorAllowed = 0;
 constexpr int32_t FullScreenWidth = 1280;
 constexpr int32_t FullScreenHeight = 720;
 
-constexpr const char* GameVersionLine = "Virel Version 1.31";
+constexpr const char* GameVersion = "Version 1.31";
 constexpr const char* MakerWebAddress = "www.virel.invalid";
 // The legal notice of the window title and the title screen, with the web address at its
 // end while TitleWithWebAddress is 1.
@@ -22,8 +22,6 @@ std::string LegalNotice();
 
 // 0 window, 1 full screen; the game always starts in the window.
 extern int32_t FullScreen;
-// Put in front of every save-file name; empty: the program's own folder.
-extern std::string SaveFolder;
 // 1 ends the main loop.
 extern int32_t QuitProgram;
 // 1 once the title screen has run, so later passes skip its intro.

@@ -11,6 +11,8 @@
 #include "board/level_editor.h"
 #include "board/level_files.h"
 #include "board/level_intro.h"
+#include "board/level_stats.h"
+#include "board/mouse_input.h"
 #include "board/move_scan.h"
 #include "board/outline_glow.h"
 #include "board/paint_stroke.h"
@@ -29,6 +31,7 @@
 #include "fx/sparks.h"
 #include "fx/stroke_trail.h"
 #include "fx/ui_button.h"
+#include "media/media_set.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "player/profiles.h"
@@ -38,9 +41,6 @@
 #include "shell/game_main.h"
 #include "shell/level_flow.h"
 #include "shell/level_results.h"
-#include "shell/level_stats.h"
-#include "shell/media_set.h"
-#include "shell/mouse_input.h"
 #include "shell/no_more_moves.h"
 #include "shell/screen_overlays.h"
 #include "shell/special_bonus.h"
@@ -66,7 +66,7 @@ TImage* BackgroundImage() {
       return ImgBg3;
     case 5:
       return ImgBg5;
-    case 55:
+    case FinalBackground:
       return ImgBg55;
     default:
       return nullptr;
@@ -123,13 +123,13 @@ void DrawPlayfield() {
   DrawLevelNumber(740, 32);
   UpdateMeter();
   DrawMeter(originX - 81, originY + 83, MeterDisplay);
-  if (GameState == 2) {
+  if (GameState == StatePlaying) {
     DrawComboTarget(originX - 58, originY + 192, 1, 1.0f, 0, BoardAlpha);
     DrawComboTarget(originX - 62, originY + 284, 0, 0.7f, 1, 0.6f * BoardAlpha);
     DrawComboCounter(originX - 36, originY + 369);
     AnimateComboTarget();
   }
-  if (PaintActive == 1) BuildStrokeTrail();
+  if (PaintActive == 1) BuildStrokeTrail(StrokeTrailPath());
   UpdateFloaters();
   DrawFloaters();
   UpdateRainbows();
@@ -185,7 +185,7 @@ void RunFrame() {
   CheckFullScreenKey();
   if (EditorAllowed == 1) RunEditorSwitch();
   if (DebugKeysDisabled == 0) RunDebugKeys();
-  if (GameState == 2 && ExitDialogOpen == 0 && EditorActive == 0) {
+  if (GameState == StatePlaying && ExitDialogOpen == 0 && EditorActive == 0) {
     UpdatePaintStroke();
     UpdateCursorCell();
   }
@@ -194,25 +194,25 @@ void RunFrame() {
   UpdateScreenFx();
   if (PlayfieldMode == 1) DrawPlayfield();
   UpdateMusicFade();
-  if (GameState == 5) {
+  if (GameState == StateBonus) {
     UpdateSpecialBonus();
     UpdateBonusPhase();
   }
-  if (GameState == 3) {
+  if (GameState == StateResults) {
     UpdateResultsFireworks();
     UpdateResultsClick();
   }
-  if (GameState == 7) {
+  if (GameState == StateChapterSummary) {
     DrawChapterSummary(400, 300);
     UpdateChapterSummary();
     UpdateChapterSummaryClick();
   }
-  if (GameState == 8) UpdateNoMoreMoves();
+  if (GameState == StateNoMoreMoves) UpdateNoMoreMoves();
   UpdatePopups();
   if (CurrentLevel < 4) UpdateTutorialTips();
-  if (GameState == 2) UpdateMoveScan();
+  if (GameState == StatePlaying) UpdateMoveScan();
   UpdateRowSweep();
-  if (GameState == 9) {
+  if (GameState == StateEnding) {
     // The fade to white holds exactly 1.0 until the ending takes the screen.
     if (WhiteFadeLevel == 1.0f) {
       PlayfieldMode = 2;
@@ -223,7 +223,7 @@ void RunFrame() {
   }
   UpdateWhiteFade();
   if (ExitDialogOpen == 1) RunExitDialog();
-  if (GameState != 8) RunScreenButtons();
+  if (GameState != StateNoMoreMoves) RunScreenButtons();
   if (MouseButtonDown(1) == 1) {
     PressMouseHand();
   } else {

@@ -8,6 +8,8 @@
 #include "board/level_files.h"
 #include "board/level_intro.h"
 #include "board/level_rules.h"
+#include "board/level_stats.h"
+#include "board/mouse_input.h"
 #include "board/move_scan.h"
 #include "board/outline_glow.h"
 #include "board/paint_stroke.h"
@@ -21,6 +23,7 @@
 #include "fx/cue_sound.h"
 #include "fx/music.h"
 #include "fx/ui_button.h"
+#include "media/media_set.h"
 #include "platform/input.h"
 #include "player/profiles.h"
 #include "player/save_files.h"
@@ -28,16 +31,7 @@
 #include "shell/ending.h"
 #include "shell/game_screen.h"
 #include "shell/level_results.h"
-#include "shell/level_stats.h"
-#include "shell/media_set.h"
-#include "shell/mouse_input.h"
 #include "shell/screen_overlays.h"
-
-Int GameState = 0;
-Int CurrentLevel = 1;
-Int HintsEnabled = 0;
-Int TutorialActive = 0;
-Int BackgroundIndex = 1;
 
 namespace {
 
@@ -49,13 +43,13 @@ void PlaceButton(UIButton* button, float x, float y, Int type) {
 }
 
 void PlaceDialogButtons() {
-  PlaceButton(BtnYes, 350, 300, 10);
-  PlaceButton(BtnNo, 450, 300, 11);
+  PlaceButton(BtnYes, 350, 300, ButtonTypeYes);
+  PlaceButton(BtnNo, 450, 300, ButtonTypeNo);
   BtnMenuExit->Init();
   BtnMenuExit->scale = 0.6f;
   BtnMenuExit->x = 37;
   BtnMenuExit->y = 562;
-  BtnMenuExit->SetButtonType(12);
+  BtnMenuExit->SetButtonType(ButtonTypeExit);
 }
 
 void PutMeterAndStrokeToRest() {
@@ -144,7 +138,7 @@ void GoToNextLevel() {
   ClearMouseState();
   StartLevel();
   FadeToGameMusic();
-  GameState = 2;
+  GameState = StatePlaying;
 }
 
 void RestartLevel() {
@@ -152,13 +146,13 @@ void RestartLevel() {
   DisplayedScore = 0;
   ClearMouseState();
   StartLevel();
-  GameState = 2;
+  GameState = StatePlaying;
 }
 
 void ApplyLevelLook(Int level) {
   BackgroundIndex = LevelLookTable[2 * (level - 1)];
   SelectArenaFrame(LevelLookTable[2 * (level - 1) + 1]);
-  if (level == LastLevel) BackgroundIndex = 55;
+  if (level == LastLevel) BackgroundIndex = FinalBackground;
   SelectCloudSet(BackgroundIndex);
 }
 
@@ -166,7 +160,7 @@ void OnLevelCleared() {
   StartScreenFx(2);
   ShowClearedTexts(3);
   ScheduleCueSound(1, 30);
-  GameState = 3;
+  GameState = StateResults;
   LevelClearedTimer = 0;
   BeginLevelResults();
 }
@@ -179,7 +173,7 @@ void ShowClearedTexts(Int count) {
 void UpdateResultsClick() {
   if (TakeMouseHits(1) == 0 || LevelClearedTimer <= 100) return;
   if (IsMultipleOf(CurrentLevel, LevelsPerChapter) == 1) {
-    GameState = 7;
+    GameState = StateChapterSummary;
     InitChapterFade();
     LoadChapterScores(ProfileIndex, CurrentLevel - 4);
   } else {
@@ -203,14 +197,14 @@ Int CheckHighScore(Long score) {
 }
 
 void OnLevelFailed() {
-  GameState = 4;
+  GameState = StateLevelFailed;
   SpawnFloater(5, BoardX + 200, BoardY + 170, 300, 0.002f, 0);
 }
 
 void SetGameStateOne() {
-  GameState = 1;
+  GameState = StateOne;
 }
 
 void SetGameStatePlay() {
-  GameState = 2;
+  GameState = StatePlaying;
 }

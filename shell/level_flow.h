@@ -5,21 +5,8 @@
 
 #include <cstdint>
 
+#include "board/level_state.h"
 #include "board/score.h"
-
-using Int = int32_t;
-
-// 2 playing, 5 special-block bonus, 3 results, 7 chapter summary, 8 no more moves, 9 ending;
-// 1 and 4 are never entered.
-extern Int GameState;
-extern Int CurrentLevel;
-// The hint hand and the tutorial: both on for the first level only.
-extern Int HintsEnabled;
-extern Int TutorialActive;
-// The level's background: 1..5, or 55 on the last level.
-extern Int BackgroundIndex;
-
-constexpr Int LastLevel = 55;
 
 // A new run: level 1 with a total of 0.
 void ResetProgress();

@@ -1,5 +1,6 @@
 #include "shell/level_results.h"
 
+#include "board/level_stats.h"
 #include "board/score.h"
 #include "fx/format_thousands.h"
 #include "fx/overlay_sprites.h"
@@ -8,7 +9,6 @@
 #include "platform/clock_random.h"
 #include "player/profiles.h"
 #include "shell/level_flow.h"
-#include "shell/level_stats.h"
 
 Int LevelClearedTimer = 0;
 Int ResultsTimer = 0;
@@ -155,4 +155,11 @@ void UpdateResultsTally() {
   TallyValue += TallyStep;
   if (TallyValue > TallyTarget) TallyValue = TallyTarget;
   if (TallyValue < TallyTarget) PlayCursorSound(0);
+}
+
+void ResetLevelStats() {
+  ClearLevelStats();
+  TallyValue = 0;
+  TallyTarget = 0;
+  TallyStep = 0;
 }

@@ -42,3 +42,5 @@ void UpdateResultsFireworks();
 void DrawLevelResults();
 // The tally's frame: a tick every third frame of a phase, with a note while it counts.
 void UpdateResultsTally();
+// Every level statistic back to 0 at a level start, and the tally with them.
+void ResetLevelStats();

@@ -1,16 +1,16 @@
 #include "shell/no_more_moves.h"
 
 #include "board/cell_anim.h"
+#include "board/mouse_input.h"
 #include "board/score_display.h"
 #include "fx/png_font.h"
 #include "fx/sound_effects.h"
 #include "fx/ui_button.h"
+#include "media/media_set.h"
 #include "platform/input.h"
 #include "player/save_files.h"
 #include "shell/game_screen.h"
 #include "shell/level_flow.h"
-#include "shell/media_set.h"
-#include "shell/mouse_input.h"
 
 Int NoMovesTimer = 0;
 
@@ -28,10 +28,10 @@ void DrawCentred(Int x, Int y, const String& text) {
 }  // namespace
 
 void EnterNoMoreMoves() {
-  GameState = 8;
+  GameState = StateNoMoreMoves;
   NoMovesTimer = 0;
   FlashAllCells();
-  PlayEffectSound(10);
+  PlayEffectSound(EffectFailed);
   ClearMouseState();
   ExitDialogOpen = 0;
   if (CheckHighScore(Score) == 1) SaveHighScore(HighScore);

@@ -4,11 +4,11 @@
 
 #include "fx/lerp.h"
 #include "fx/png_font.h"
+#include "media/media_set.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/system.h"
 #include "shell/game_main.h"
-#include "shell/media_set.h"
 
 int32_t WhiteFadeMode = 0;
 float WhiteFadeLevel = 0.0f;

@@ -29,7 +29,8 @@ Int MarkEachSpecialBlock() {
   for (Int y = 0; y < BoardRows; y++) {
     for (Int x = 0; x < BoardColumns; x++) {
       if (CellSpecial[x][y] != 1) continue;
-      SpawnRainbowEffect(14, BoardX + 48 * x + 19, BoardY + 42 * y + 21);
+      SpawnRainbowEffect(14, BoardX + EffectColumnPitch * x + 19,
+                         BoardY + CellHeight * y + CellCentreY);
       marked++;
     }
   }
@@ -39,12 +40,12 @@ Int MarkEachSpecialBlock() {
 }  // namespace
 
 void OnMeterFull() {
-  GameState = 5;
+  GameState = StateBonus;
   BonusPhaseTimer = 0;
   StartSpecialBonus();
   SpawnFloater(6, BoardX - 88, BoardY + 86, 140, 0.005f, 80);
   SpawnRainbowEffect(11, BoardX - 80, BoardY + 86);
-  PlayEffectSound(30);
+  PlayEffectSound(EffectMeterFull);
   SpawnSparkBurst(200, 180, 2);
   SpawnSparkBurst(180, 140, 1);
   SpawnRandomParticleShape(0, 0, 190, 180);
@@ -53,7 +54,7 @@ void OnMeterFull() {
 }
 
 void MarkSpecialBlocks() {
-  if (MarkEachSpecialBlock() > 0) PlayEffectSound(1);
+  if (MarkEachSpecialBlock() > 0) PlayEffectSound(EffectArea);
 }
 
 void MarkSpecialBlocksQuiet() {

@@ -1,7 +1,7 @@
 #include "shell/splash_fade.h"
 
+#include "media/media_set.h"
 #include "platform/graphics.h"
-#include "shell/media_set.h"
 
 void SplashFade(int32_t which, int32_t mode) {
   // One thirtieth in single precision, so the fade lands on exactly 1 or 0 after the clamp.

@@ -3,12 +3,12 @@
 #include "fx/music.h"
 #include "fx/sound_effects.h"
 #include "fx/ui_button.h"
+#include "media/media_set.h"
 #include "platform/input.h"
 #include "player/profiles.h"
 #include "player/save_files.h"
 #include "shell/game_main.h"
 #include "shell/level_flow.h"
-#include "shell/media_set.h"
 #include "shell/screen_overlays.h"
 
 namespace {
@@ -44,8 +44,8 @@ bool TakesPress(const UIButton* button) {
 void LeaveForGame(TitleVisit& visit) {
   visit.leaving = 1;
   FadeToGameMusic();
-  PlayEffectSound(2);
-  PlayEffectSound(20);
+  PlayEffectSound(EffectAreaPainted);
+  PlayEffectSound(EffectSpecialBlock);
   FadeToWhite();
 }
 
@@ -62,15 +62,15 @@ void TogglePage(TitleVisit& visit, int32_t page) {
 }  // namespace
 
 void SetUpTitleWidgets() {
-  SetUpButton(BtnWebPage, 740, 525, 1.0f, 18);
-  SetUpButton(BtnNewGame, 400, 400, 1.0f, 2);
-  SetUpButton(BtnQuit, 560, 460, 0.6f, 12);
-  SetUpButton(BtnSignIn, 240, 460, 0.6f, 13);
-  SetUpButton(BtnOptions, 140, 460, 0.6f, 16);
-  SetUpButton(BtnFullScreen, 660, 460, 0.6f, 17);
-  SetUpSlider(SliderMusic, 300, 220, 1, MusicVolume);
-  SetUpSlider(SliderSfx, 300, 290, 2, SfxVolume);
-  SetUpButton(BtnContinue, 400, 520, 1.0f, 4);
+  SetUpButton(BtnWebPage, 740, 525, 1.0f, ButtonTypeBuyNow);
+  SetUpButton(BtnNewGame, 400, 400, 1.0f, ButtonTypeGreen);
+  SetUpButton(BtnQuit, 560, 460, 0.6f, ButtonTypeExit);
+  SetUpButton(BtnSignIn, 240, 460, 0.6f, ButtonTypeSignIn);
+  SetUpButton(BtnOptions, 140, 460, 0.6f, ButtonTypeOptions);
+  SetUpButton(BtnFullScreen, 660, 460, 0.6f, ButtonTypeFullScreen);
+  SetUpSlider(SliderMusic, 300, 220, SliderTypeMusic, MusicVolume);
+  SetUpSlider(SliderSfx, 300, 290, SliderTypeSfx, SfxVolume);
+  SetUpButton(BtnContinue, 400, 520, 1.0f, ButtonTypeYellow);
 }
 
 void UpdateTitleButtons(TitleVisit& visit) {

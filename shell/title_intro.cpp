@@ -1,8 +1,8 @@
 #include "shell/title_intro.h"
 
+#include "media/media_set.h"
 #include "platform/clock_random.h"
 #include "platform/graphics.h"
-#include "shell/media_set.h"
 #include "shell/title_scene.h"
 
 int32_t TitleIntroActive = 0;

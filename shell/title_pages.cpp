@@ -3,10 +3,11 @@
 #include "fx/music.h"
 #include "fx/sound_effects.h"
 #include "fx/ui_button.h"
+#include "media/media_set.h"
 #include "platform/input.h"
 #include "player/name_entry.h"
 #include "player/profile_list.h"
-#include "shell/media_set.h"
+#include "player/profiles.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "fx/clouds.h"
 #include "fx/lerp.h"
+#include "media/media_set.h"
 #include "platform/clock_random.h"
 #include "platform/graphics.h"
-#include "shell/media_set.h"
 
 float TitleLogoFade = 0.0f;
 int32_t TitleLogoWait = 5;

@@ -43,7 +43,7 @@ void DrawTextLines(float leave) {
   SetRotation(0);
   SetScale(1, 1);
   SetAlpha(1 - leave);
-  DrawText("Version 1.31", 300, 566);
+  DrawText(GameVersion, 300, 566);
   DrawText(LegalNotice(), 40, 584);
 }
 

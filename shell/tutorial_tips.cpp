@@ -1,10 +1,10 @@
 #include "shell/tutorial_tips.h"
 
 #include "fx/lerp.h"
+#include "media/media_set.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "shell/level_flow.h"
-#include "shell/media_set.h"
 
 int32_t TipId = 0;
 float TipPanelX = -100.0f;

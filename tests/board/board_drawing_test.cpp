@@ -5,9 +5,9 @@
 #include "board/row_sweep.h"
 #include "board/screen_fx.h"
 #include "board_fixture.h"
+#include "media/media_set.h"
 #include "platform/graphics.h"
 #include "platform/images.h"
-#include "shell/media_set.h"
 #include "tests/support/fixture_media.h"
 
 namespace {

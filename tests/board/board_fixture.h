@@ -11,15 +11,16 @@
 #include "board/combo_targets.h"
 #include "board/fly_off.h"
 #include "board/gravity.h"
+#include "board/mouse_input.h"
 #include "board/paint_stroke.h"
 #include "board/popups.h"
 #include "board/score.h"
 #include "fx/entity.h"
 #include "fx/entity_rainbow.h"
+#include "media/media_set.h"
 #include "platform/system.h"
 #include "platform/test_mode.h"
-#include "shell/media_set.h"
-#include "shell/mouse_input.h"
+#include "shell/screen_hooks.h"
 
 // Colours 1..3 in a pattern without equal neighbours; shapes use 4 and 5.
 inline void FillQuietBoard() {
@@ -54,6 +55,8 @@ class BoardTest : public ::testing::Test {
     testmode::Enable();
     testmode::SetFixedMilliseconds(1234);
     InitPlatformModules();
+    // The board's events reach the screens above it, as at start-up.
+    InstallScreenHooks();
     FillQuietBoard();
     // The effect lists of the start-up: sparks and sprites fired by the code under test land there.
     if (!SparkList) SparkList = new TList<TEntity>();

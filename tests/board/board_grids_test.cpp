@@ -1,9 +1,10 @@
 #include "board/board_grids.h"
 
 #include "board/block_look.h"
+#include "board/combo_targets.h"
 #include "board_fixture.h"
+#include "media/media_set.h"
 #include "platform/clock_random.h"
-#include "shell/media_set.h"
 
 namespace {
 

@@ -5,10 +5,12 @@
 #include "board/combo_display.h"
 #include "board/explosions.h"
 #include "board/level_rules.h"
+#include "board/level_stats.h"
 #include "board/special_blocks.h"
+#include "board/text_sprites.h"
 #include "board_fixture.h"
 #include "picture_fixture.h"
-#include "shell/level_stats.h"
+#include "shell/level_results.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "platform/embedded_files.h"
 #include "platform/input.h"
 #include "shell/game_main.h"
+#include "shell/screen_hooks.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ class LevelEditorTest : public BoardTest {
   void SetUp() override {
     BoardTest::SetUp();
     TestPicture("editor");
+    InstallScreenHooks();
     RegisterEmbeddedMedia();
     folder_ = std::filesystem::temp_directory_path() /
               ("virel_editor_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +

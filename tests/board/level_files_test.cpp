@@ -9,6 +9,7 @@
 #include "platform/embedded_files.h"
 #include "platform/streams.h"
 #include "shell/game_main.h"
+#include "shell/screen_hooks.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ class LevelFilesTest : public BoardTest {
 };
 
 TEST_F(LevelFilesTest, LevelOneLoadsAsDesigned) {
+  InstallScreenHooks();
   RegisterEmbeddedMedia();
   CellSpecial[4][4] = 1;
   LoadLevelFile(1);
@@ -105,6 +107,7 @@ TEST_F(LevelFilesTest, SavedBoardIsWrittenInRecordOrder) {
 }
 
 TEST_F(LevelFilesTest, ResaveWritesLevelOneOverEveryLevel) {
+  InstallScreenHooks();
   RegisterEmbeddedMedia();
   ResaveAllLevels();
   const std::vector<char> first = ReadDiskLevel(1);

@@ -1,5 +1,6 @@
 #include "board/level_intro.h"
 
+#include "board/popups.h"
 #include "board/text_sprites.h"
 #include "board_fixture.h"
 

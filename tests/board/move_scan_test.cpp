@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "board/combo_targets.h"
 #include "board/hint_hand.h"
 #include "board/path_search.h"
 #include "board/screen_fx.h"

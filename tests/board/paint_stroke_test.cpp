@@ -1,14 +1,14 @@
 #include "board/paint_stroke.h"
 
 #include "board/cell_anim.h"
+#include "board/combo_targets.h"
 #include "board/flood_fill.h"
 #include "board/fly_off.h"
+#include "board/level_stats.h"
 #include "board/popups.h"
 #include "board/ripple.h"
 #include "board_fixture.h"
 #include "fx/cue_sound.h"
-#include "shell/level_stats.h"
-#include "shell/media_set.h"
 
 namespace {
 

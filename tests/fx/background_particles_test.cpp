@@ -4,8 +4,8 @@
 
 #include <cmath>
 
+#include "media/media_set.h"
 #include "platform/system.h"
-#include "shell/media_set.h"
 #include "tests/board/picture_fixture.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "media/media_set.h"
 #include "platform/clock_random.h"
 #include "platform/system.h"
-#include "shell/media_set.h"
 #include "tests/board/picture_fixture.h"
 
 namespace {

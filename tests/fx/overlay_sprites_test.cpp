@@ -7,8 +7,8 @@
 
 #include "fx/entity_rainbow.h"
 #include "fx/rainbow_sprite.h"
+#include "media/media_set.h"
 #include "platform/system.h"
-#include "shell/media_set.h"
 #include "tests/board/picture_fixture.h"
 
 namespace {

@@ -8,7 +8,6 @@
 #include "fx/entity.h"
 #include "fx/spark.h"
 #include "platform/clock_random.h"
-#include "shell/media_set.h"
 #include "tests/support/fixture_media.h"
 
 namespace {

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/media_set.h"
-
 namespace {
 
 class RgbParticlesTest : public ::testing::Test {

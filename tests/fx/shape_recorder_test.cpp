@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "fx/particle_shapes.h"
-#include "shell/media_set.h"
 
 namespace {
 

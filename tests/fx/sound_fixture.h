@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "media/media_set.h"
 #include "platform/audio.h"
 #include "platform/test_mode.h"
-#include "shell/media_set.h"
 #include "tests/support/fixture_media.h"
 #include "tests/support/test_platform.h"
 

@@ -8,9 +8,9 @@
 
 #include "fx/entity.h"
 #include "fx/sparks.h"
+#include "media/media_set.h"
 #include "platform/clock_random.h"
 #include "platform/system.h"
-#include "shell/media_set.h"
 #include "tests/board/picture_fixture.h"
 
 namespace {

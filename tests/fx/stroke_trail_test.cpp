@@ -8,8 +8,8 @@
 
 #include "board/board_grids.h"
 #include "board/paint_stroke.h"
+#include "media/media_set.h"
 #include "platform/system.h"
-#include "shell/media_set.h"
 #include "tests/board/picture_fixture.h"
 
 namespace {
@@ -73,7 +73,7 @@ TEST_F(StrokeTrailTest, TheCurveRunsThroughTheCellCentresAndEndsOnTheLast) {
   };
   for (const Case& c : cases) {
     SetPath(c.path);
-    BuildStrokeTrail();
+    BuildStrokeTrail(StrokeTrailPath());
     EXPECT_EQ(TrailPoints(), c.curve);
   }
 }
@@ -82,17 +82,17 @@ TEST_F(StrokeTrailTest, TakingBackACellShortensTheTrailByOneSegment) {
   Points path;
   for (int32_t c = 0; c < 80; c++) path.emplace_back(c % 8, c / 8);
   SetPath(path);
-  BuildStrokeTrail();
+  BuildStrokeTrail(StrokeTrailPath());
   EXPECT_EQ(TrailPointCount, 640);
   StrokePathLength--;
-  BuildStrokeTrail();
+  BuildStrokeTrail(StrokeTrailPath());
   EXPECT_EQ(TrailPointCount, 632);
 }
 
 TEST_F(StrokeTrailTest, DotsWobbleAlongTheChainAndThePhaseMovesOnEvenWithoutAPath) {
   TrailPhase = 30;
   SetPath({{2, 3}});
-  BuildStrokeTrail();
+  BuildStrokeTrail(StrokeTrailPath());
   const std::vector<testmode::DrawRecord> draws = DrawsOf(ImgTrailParticle);
   ASSERT_EQ(draws.size(), 8u);
   for (int k = 0; k < 8; k++) {
@@ -106,7 +106,7 @@ TEST_F(StrokeTrailTest, DotsWobbleAlongTheChainAndThePhaseMovesOnEvenWithoutAPat
 
   testmode::ClearDrawLog();
   SetPath({});
-  BuildStrokeTrail();
+  BuildStrokeTrail(StrokeTrailPath());
   EXPECT_TRUE(testmode::DrawLog().empty());
   EXPECT_EQ(TrailPhase, 33.0f);
 }

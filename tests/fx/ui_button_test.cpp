@@ -5,9 +5,9 @@
 #include <cmath>
 #include <vector>
 
+#include "media/media_set.h"
 #include "platform/graphics.h"
 #include "platform/images.h"
-#include "shell/media_set.h"
 #include "sound_fixture.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #include "platform/test_mode.h"
 #include "player/profiles.h"
 #include "player/save_files.h"
-#include "shell/media_set.h"
 #include "tests/player/save_folder.h"
 #include "tests/support/test_platform.h"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fx/png_font.h"
+#include "media/media_set.h"
 #include "platform/embedded_files.h"
 #include "platform/images.h"
 #include "platform/test_mode.h"
@@ -10,7 +11,7 @@
 #include "player/profiles.h"
 #include "player/text_cursor.h"
 #include "shell/game_main.h"
-#include "shell/media_set.h"
+#include "shell/screen_hooks.h"
 #include "tests/support/test_platform.h"
 
 namespace {
@@ -22,6 +23,7 @@ class ProfileListTest : public ::testing::Test {
     ResetProfiles();
   }
   static void LoadListPictures() {
+    InstallScreenHooks();
     RegisterEmbeddedMedia();
     ImgFontTextCursor = LoadImage("incbin::gfx/fonts/text_cursor.png", kImageFiltered);
     PngFont::Init();

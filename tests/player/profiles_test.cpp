@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "board/score.h"
+#include "player/profile_list.h"
 #include "shell/level_flow.h"
-#include "shell/media_set.h"
 
 namespace {
 

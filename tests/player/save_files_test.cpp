@@ -11,7 +11,6 @@
 #include "player/profiles.h"
 #include "player/progress_file.h"
 #include "shell/level_flow.h"
-#include "shell/media_set.h"
 #include "tests/player/save_folder.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "glyph_cells.h"
 #include "level_flow_fixture.h"
 #include "platform/images.h"
+#include "player/profiles.h"
 
 namespace {
 

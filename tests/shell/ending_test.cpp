@@ -7,12 +7,13 @@
 
 #include "assets/include/embedded_media.h"
 #include "fx/png_font.h"
+#include "media/media_set.h"
 #include "platform/embedded_files.h"
 #include "platform/images.h"
 #include "platform/test_mode.h"
 #include "shell/game_main.h"
 #include "shell/level_flow.h"
-#include "shell/media_set.h"
+#include "shell/screen_hooks.h"
 #include "tests/fx/sound_fixture.h"
 #include "tests/shell/glyph_cells.h"
 #include "tests/support/fixture_media.h"
@@ -25,6 +26,7 @@ class EndingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     StartSoundFixture();
+    InstallScreenHooks();
     RegisterEmbeddedMedia();
     PngFont::Init();
     int n = 0;

@@ -9,7 +9,6 @@
 #include "platform/test_mode.h"
 #include "shell/game_screen.h"
 #include "shell/level_flow.h"
-#include "shell/media_set.h"
 
 namespace {
 

@@ -8,12 +8,15 @@
 
 #include "board/board_grids.h"
 #include "fx/png_font.h"
+#include "fx/ui_button.h"
+#include "media/creation_phases.h"
+#include "media/media_set.h"
 #include "platform/embedded_files.h"
 #include "platform/test_mode.h"
 #include "shell/game_main.h"
 #include "shell/game_screen.h"
 #include "shell/level_flow.h"
-#include "shell/media_set.h"
+#include "shell/screen_hooks.h"
 #include "tests/support/test_platform.h"
 
 class GameScreenTest : public ::testing::Test {
@@ -21,6 +24,7 @@ class GameScreenTest : public ::testing::Test {
   void SetUp() override {
     StartTestPlatform();
     testmode::SetFixedMilliseconds(4321);
+    InstallScreenHooks();
     RegisterEmbeddedMedia();
     CreateMediaPhaseA();
     CreateMediaPhaseB();

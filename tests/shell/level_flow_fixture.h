@@ -10,6 +10,9 @@
 #include "fx/entity.h"
 #include "fx/entity_rainbow.h"
 #include "fx/png_font.h"
+#include "fx/ui_button.h"
+#include "media/creation_phases.h"
+#include "media/media_set.h"
 #include "platform/embedded_files.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
@@ -18,13 +21,14 @@
 #include "player/profiles.h"
 #include "shell/game_main.h"
 #include "shell/level_flow.h"
-#include "shell/media_set.h"
+#include "shell/screen_hooks.h"
 
 class LevelFlowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     testmode::Enable();
     testmode::SetFixedMilliseconds(1234);
+    InstallScreenHooks();
     RegisterEmbeddedMedia();
     InitPlatformModules();
     OpenGraphics(800, 600, 0, 60, 0);

@@ -3,11 +3,13 @@
 #include <ostream>
 
 #include "board/combo_targets.h"
+#include "board/level_stats.h"
 #include "board/move_scan.h"
 #include "board/ring_meter.h"
+#include "board/text_sprites.h"
 #include "level_flow_fixture.h"
+#include "player/profiles.h"
 #include "shell/level_results.h"
-#include "shell/level_stats.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "board/combo_targets.h"
+#include "board/level_state.h"
 #include "board/path_search.h"
 #include "board/ring_meter.h"
 #include "game_screen_fixture.h"

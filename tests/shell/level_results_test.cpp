@@ -4,10 +4,12 @@
 #include <ostream>
 #include <vector>
 
+#include "board/level_state.h"
+#include "board/level_stats.h"
 #include "fx/sound_effects.h"
 #include "glyph_cells.h"
 #include "level_flow_fixture.h"
-#include "shell/level_stats.h"
+#include "player/profiles.h"
 
 namespace {
 

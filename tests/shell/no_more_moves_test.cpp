@@ -2,7 +2,9 @@
 
 #include <ostream>
 
+#include "board/level_state.h"
 #include "level_flow_fixture.h"
+#include "player/profiles.h"
 #include "shell/game_screen.h"
 
 namespace {

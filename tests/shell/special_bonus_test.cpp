@@ -4,6 +4,7 @@
 
 #include "board/board_grids.h"
 #include "board/combo_targets.h"
+#include "board/level_state.h"
 #include "level_flow_fixture.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <ostream>
 #include <vector>
 
+#include "media/media_set.h"
 #include "platform/graphics.h"
 #include "platform/images.h"
 #include "platform/test_mode.h"
-#include "shell/media_set.h"
 #include "tests/support/fixture_media.h"
 #include "tests/support/test_platform.h"
 

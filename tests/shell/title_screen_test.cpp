@@ -12,6 +12,7 @@
 #include "fx/ui_button.h"
 #include "player/name_entry.h"
 #include "player/profiles.h"
+#include "player/save_files.h"
 #include "shell/game_main.h"
 #include "shell/game_screen.h"
 #include "shell/level_flow.h"

@@ -1,4 +1,4 @@
-#include "shell/media_set.h"
+#include "media/media_set.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,16 @@
 #include <string>
 
 #include "board/level_rules.h"
+#include "board/level_state.h"
+#include "board/path_search.h"
+#include "board/popups.h"
 #include "fx/entity.h"
 #include "fx/entity_rainbow.h"
+#include "fx/particle_shapes.h"
+#include "fx/rgb_particles.h"
+#include "fx/shape_recorder.h"
+#include "fx/stroke_trail.h"
+#include "media/creation_phases.h"
 #include "platform/embedded_files.h"
 #include "platform/graphics.h"
 #include "platform/images.h"
@@ -16,7 +24,10 @@
 #include "platform/streams.h"
 #include "platform/system.h"
 #include "platform/test_mode.h"
+#include "player/profiles.h"
+#include "shell/chapter_summary.h"
 #include "shell/game_main.h"
+#include "shell/screen_hooks.h"
 #include "shell/tutorial_tips.h"
 
 namespace {
@@ -25,6 +36,7 @@ class MediaSetTest : public ::testing::Test {
  protected:
   void SetUp() override {
     testmode::Enable();
+    InstallScreenHooks();
     RegisterEmbeddedMedia();
     InitPlatformModules();
     OpenGraphics(800, 600, 0, 60, 0);

@@ -1,5 +1,6 @@
 // The figures of one level that the results screen shows: largest area, blocks exploded,
-// longest combo and largest single score. The stroke handler feeds them clear by clear.
+// longest combo and largest single score. The stroke handler feeds them clear by clear;
+// the results screen counts them up.
 #pragma once
 
 #include <cstdint>
@@ -11,8 +12,8 @@ extern Int StatBlocksExploded;
 extern Int StatLongestCombo;
 extern Int StatLargestScore;
 
-// Every figure back to 0 at a level start, and the results tally with them.
-void ResetLevelStats();
+// Every figure back to 0 (at a level start, with the results tally).
+void ClearLevelStats();
 void RecordLargestArea(Int size);
 // A clear's size, or 80 for a whole-board detonation.
 void AddBlocksExploded(Int count);

@@ -1,20 +1,15 @@
-#include "shell/level_stats.h"
-
-#include "shell/level_results.h"
+#include "board/level_stats.h"
 
 Int StatLargestArea = 0;
 Int StatBlocksExploded = 0;
 Int StatLongestCombo = 0;
 Int StatLargestScore = 0;
 
-void ResetLevelStats() {
+void ClearLevelStats() {
   StatLargestArea = 0;
   StatBlocksExploded = 0;
   StatLongestCombo = 0;
   StatLargestScore = 0;
-  TallyValue = 0;
-  TallyTarget = 0;
-  TallyStep = 0;
 }
 
 void RecordLargestArea(Int size) {

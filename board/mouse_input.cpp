@@ -1,4 +1,4 @@
-#include "shell/mouse_input.h"
+#include "board/mouse_input.h"
 
 #include "platform/input.h"
 

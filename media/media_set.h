@@ -1,12 +1,10 @@
 // Every picture, sound and audio channel the game loads at start-up, the "current" picture
-// pointers switched per level or phase, and the shared tables and arrays created with them.
-// Everything here is created once, in a fixed order behind the splash pictures, and lives
-// until the program ends.
+// pointers switched per level or phase, the widget objects and the level look table. All of
+// it is created once by the creation phases, behind the splash pictures, and lives until the
+// program ends.
 #pragma once
 
 #include <cstdint>
-
-#include "fx/game_string.h"
 
 struct TImage;
 struct TSound;
@@ -265,108 +263,9 @@ extern UIButton* BtnYes;
 extern UIButton* BtnNo;
 extern UIButton* BtnMenuExit;
 
-// --- Counts that size the tables below ---
-
-constexpr int32_t PopupCount = 10;
-constexpr int32_t RgbParticleCount = 40;
-constexpr int32_t ProfileCount = 5;
-constexpr int32_t LevelsPerChapter = 5;
-constexpr int32_t ChapterCount = 11;
-// LevelsPerChapter x ChapterCount, computed when the per-level tables are created.
-extern int32_t LevelCount;
-
 // --- Tables and arrays ---
 
 // Level L (1..55): element 2(L-1) is its background number, 2(L-1)+1 its arena frame.
-extern int32_t LevelLookTable[119];
-
-extern int32_t ShapeRecordX[501];
-extern int32_t ShapeRecordY[501];
-extern int32_t ShapeStart[100];
-extern int32_t ShapePointCount[100];
-extern int32_t ShapePointX[6001];
-extern int32_t ShapePointY[6001];
-
-extern int32_t TrailPointX[2000];
-extern int32_t TrailPointY[2000];
-extern int32_t TrailCtrlX[200];
-extern int32_t TrailCtrlY[200];
-
-extern float CloudDepth[10];
-extern float CloudSpin[10];
-extern float CloudDepthTmp[10];
-extern float CloudSpinTmp[10];
-extern int32_t CloudImageIndex[10];
-extern int32_t CloudImageIndexTmp[10];
-extern float BgParticleX[100];
-extern float BgParticleY[100];
-extern float BgParticleSpeed[100];
-
-extern int32_t SearchVisited[18][20];
-extern int32_t SearchPathX[90];
-extern int32_t SearchPathY[90];
-extern int32_t HintPathX[90];
-extern int32_t HintPathY[90];
-
-extern float PopupX[PopupCount];
-extern float PopupY[PopupCount];
-extern int32_t PopupValue[PopupCount];
-extern int32_t PopupActive[PopupCount];
-extern float PopupAlpha[PopupCount];
-extern float PopupScale[PopupCount];
-extern int32_t PopupKind[PopupCount];
-
-extern int32_t FloaterActive[30];
-extern int32_t FloaterKind[30];
-extern int32_t FloaterAge[30];
-extern int32_t FloaterLife[30];
-extern float FloaterAlpha[30];
-extern float FloaterRotation[30];
-extern float FloaterScale[30];
-extern float FloaterGrow[30];
-extern int32_t FloaterDelay[30];
-extern float FloaterGlow[30];
-extern float FloaterX[30];
-extern float FloaterY[30];
-
-extern float RgbParticleX[RgbParticleCount];
-extern float RgbParticleY[RgbParticleCount];
-extern float RgbParticleVX[RgbParticleCount];
-extern float RgbParticleVY[RgbParticleCount];
-extern float RgbParticleAngle[RgbParticleCount];
-extern float RgbParticleSpeed[RgbParticleCount];
-extern float RgbParticleScale[RgbParticleCount];
-extern int32_t RgbParticleLife[RgbParticleCount];
-extern uint8_t RgbParticleColour[RgbParticleCount];
-extern float RgbParticleAlpha[RgbParticleCount];
-extern float RgbParticleAlphaTarget[RgbParticleCount];
-extern uint8_t RgbParticleActive[RgbParticleCount];
-
-extern String ProfileNames[ProfileCount + 1];
-extern double ProfileLevelScores[ProfileCount + 1][57];
-extern int32_t ProfileLevel[ProfileCount + 1];
-extern double ProfileScore[ProfileCount + 1];
-extern float ProfileRowX[ProfileCount + 1];
-extern float ProfileRowTargetX[ProfileCount + 1];
-extern float ProfileRowScale[ProfileCount + 1];
-extern float ProfileRowTargetScale[ProfileCount + 1];
-
-extern float ChapterFadeTarget[8];
-extern float ChapterFade[8];
-extern int32_t ChapterDelay[8];
-extern double ChapterScores[8];
-
-extern int32_t TargetSize[10];
-extern int32_t TargetColour[10];
-
-// --- Creation, one call per start-up phase ---
-
-// Before the first splash: the level look table and the splash and loading pictures.
-void CreateMediaPhaseA();
-// Behind the portal splash: the font cursor, the star pictures, the shape pool, the spark
-// list, the music, the sound effects and the seven channels.
-void CreateMediaPhaseB();
-// Behind the maker's splash: every other picture, array, table, list and pointer.
-void CreateMediaPhaseC();
-// The twelve widget objects, each default-constructed (after the particle shapes load).
-void CreateWidgets();
+// Entries of the level look table: two a level, and nine that belong to no level.
+constexpr int32_t LevelLookCount = 119;
+extern int32_t LevelLookTable[LevelLookCount];

@@ -1,313 +1,17 @@
-#include "shell/media_set.h"
+#include "media/creation_phases.h"
 
 #include <string>
 #include <vector>
 
-#include "board/board_grids.h"
-#include "board/level_rules.h"
-#include "fx/entity.h"
-#include "fx/entity_rainbow.h"
-#include "fx/stroke_trail.h"
-#include "fx/ui_button.h"
+#include "media/media_set.h"
 #include "platform/audio.h"
 #include "platform/graphics.h"
 #include "platform/image_preload.h"
 #include "platform/images.h"
 #include "platform/sound_preload.h"
-#include "shell/tutorial_tips.h"
 
-TImage* ImgTitleEarth = nullptr;
-TImage* ImgLoading = nullptr;
-TImage* ImgSneakpeek = nullptr;
-TImage* ImgSplashHoppmark = nullptr;
-TImage* ImgSplashPortal = nullptr;
-TImage* ImgFontTextCursor = nullptr;
-TImage* ImgParticleStar1 = nullptr;
-TImage* ImgParticleStar2 = nullptr;
-TImage* ImgParticleStar3 = nullptr;
-TImage* ImgParticleStar4 = nullptr;
-TImage* ImgTrailParticle = nullptr;
-TImage* ImgRainbow128 = nullptr;
-TImage* ImgRainbow128Red = nullptr;
-TImage* ImgRainbow128Green = nullptr;
-TImage* ImgRainbow128Blue = nullptr;
-TImage* ImgRainbow64Trail = nullptr;
-TImage* ImgRainbow128Shockwave = nullptr;
-TImage* ImgRainbow128Virel = nullptr;
-TImage* ImgClouds01Layer01 = nullptr;
-TImage* ImgClouds01Layer02 = nullptr;
-TImage* ImgClouds01Layer03 = nullptr;
-TImage* ImgClouds02Layer01 = nullptr;
-TImage* ImgClouds02Layer02 = nullptr;
-TImage* ImgClouds02Layer03 = nullptr;
-TImage* ImgClouds03Layer01 = nullptr;
-TImage* ImgClouds03Layer02 = nullptr;
-TImage* ImgClouds03Layer03 = nullptr;
-TImage* ImgClouds04Layer01 = nullptr;
-TImage* ImgClouds04Layer02 = nullptr;
-TImage* ImgClouds04Layer03 = nullptr;
-TImage* ImgClouds05Layer01 = nullptr;
-TImage* ImgClouds05Layer02 = nullptr;
-TImage* ImgClouds05Layer03 = nullptr;
-TImage* ImgBgParticle01 = nullptr;
-TImage* ImgButtonRed = nullptr;
-TImage* ImgButtonGreen = nullptr;
-TImage* ImgButtonBlue = nullptr;
-TImage* ImgButtonYellow = nullptr;
-TImage* ImgButtonYes = nullptr;
-TImage* ImgButtonNo = nullptr;
-TImage* ImgButtonExit = nullptr;
-TImage* ImgButtonSignIn = nullptr;
-TImage* ImgButtonMusic = nullptr;
-TImage* ImgButtonSfx = nullptr;
-TImage* ImgButtonSlider = nullptr;
-TImage* ImgButtonOptions = nullptr;
-TImage* ImgButtonFullScreen = nullptr;
-TImage* ImgButtonBuyNow = nullptr;
-TImage* ImgTipHoldDown = nullptr;
-TImage* ImgTipPaintAll = nullptr;
-TImage* ImgTipPaintPic = nullptr;
-TImage* ImgTipEarthDome = nullptr;
-TImage* ImgTip1 = nullptr;
-TImage* ImgTip2 = nullptr;
-TImage* ImgTip3 = nullptr;
-TImage* ImgRgbR = nullptr;
-TImage* ImgRgbG = nullptr;
-TImage* ImgRgbB = nullptr;
-TImage* ImgTitleGalaxyBlack = nullptr;
-TImage* ImgFadeWhite = nullptr;
-TImage* ImgTitleTestBg = nullptr;
-TImage* ImgTitleLogo = nullptr;
-TImage* ImgTitleFlare = nullptr;
-TImage* ImgTitleGalaxy = nullptr;
-TImage* ImgFontScore = nullptr;
-TImage* ImgBg1 = nullptr;
-TImage* ImgBg2 = nullptr;
-TImage* ImgBg3 = nullptr;
-TImage* ImgBg4 = nullptr;
-TImage* ImgBg5 = nullptr;
-TImage* ImgBg55 = nullptr;
-TImage* ImgTwirl1 = nullptr;
-TImage* ImgTwirlScore = nullptr;
-TImage* ImgMeter = nullptr;
-TImage* ImgMeterFull = nullptr;
-TImage* ImgMeterEmpty = nullptr;
-TImage* ImgMeterEarth = nullptr;
-TImage* ImgArenaBackLayer = nullptr;
-TImage* ImgTextExcellent = nullptr;
-TImage* ImgTextExcellentBlur = nullptr;
-TImage* ImgTextBonus = nullptr;
-TImage* ImgTextBonusBlur = nullptr;
-TImage* ImgTextCombo = nullptr;
-TImage* ImgTextComboBlur = nullptr;
-TImage* ImgTextCleared = nullptr;
-TImage* ImgTextClearedBlur = nullptr;
-TImage* ImgTextFailed = nullptr;
-TImage* ImgTextFailedBlur = nullptr;
-TImage* ImgTextVirel = nullptr;
-TImage* ImgTextVirelBlur = nullptr;
-TImage* ImgTextArea = nullptr;
-TImage* ImgTextAreaBlur = nullptr;
-TImage* ImgTextLevel = nullptr;
-TImage* ImgTextLevelBlur = nullptr;
-TImage* ImgTextNoMoreMoves = nullptr;
-TImage* ImgTextNoMoreMovesBlur = nullptr;
-TImage* ImgTextHighScore = nullptr;
-TImage* ImgTitleItWasR = nullptr;
-TImage* ImgTitleItWasG = nullptr;
-TImage* ImgTitleItWasB = nullptr;
-TImage* ImgTitleTwentyR = nullptr;
-TImage* ImgTitleTwentyG = nullptr;
-TImage* ImgTitleTwentyB = nullptr;
-TImage* ImgTitleYearsAgoR = nullptr;
-TImage* ImgTitleYearsAgoG = nullptr;
-TImage* ImgTitleYearsAgoB = nullptr;
-TImage* ImgTitleTodayR = nullptr;
-TImage* ImgTitleTodayG = nullptr;
-TImage* ImgTitleTodayB = nullptr;
-TImage* ImgMouseHand = nullptr;
-TImage* ImgSet1Block1Idle = nullptr;
-TImage* ImgSet1Block2Idle = nullptr;
-TImage* ImgSet1Block3Idle = nullptr;
-TImage* ImgSet1Block4Idle = nullptr;
-TImage* ImgSet1Block5Idle = nullptr;
-TImage* ImgSet2Block1Idle = nullptr;
-TImage* ImgSet2Block2Idle = nullptr;
-TImage* ImgSet2Block3Idle = nullptr;
-TImage* ImgSet2Block4Idle = nullptr;
-TImage* ImgSet2Block5Idle = nullptr;
-TImage* ImgSet3Block1Idle = nullptr;
-TImage* ImgSet3Block2Idle = nullptr;
-TImage* ImgSet3Block3Idle = nullptr;
-TImage* ImgSet3Block4Idle = nullptr;
-TImage* ImgSet3Block5Idle = nullptr;
-TImage* ImgSet1Block1Special = nullptr;
-TImage* ImgSet1Block2Special = nullptr;
-TImage* ImgSet1Block3Special = nullptr;
-TImage* ImgSet1Block4Special = nullptr;
-TImage* ImgSet1Block5Special = nullptr;
-TImage* ImgSet2Block1Special = nullptr;
-TImage* ImgSet2Block2Special = nullptr;
-TImage* ImgSet2Block3Special = nullptr;
-TImage* ImgSet2Block4Special = nullptr;
-TImage* ImgSet2Block5Special = nullptr;
-TImage* ImgSet3Block1Special = nullptr;
-TImage* ImgSet3Block2Special = nullptr;
-TImage* ImgSet3Block3Special = nullptr;
-TImage* ImgSet3Block4Special = nullptr;
-TImage* ImgSet3Block5Special = nullptr;
-TImage* ImgGlow1 = nullptr;
-TImage* ImgGlow2 = nullptr;
-TImage* ImgGlow3 = nullptr;
-TImage* ImgGlow4 = nullptr;
-TImage* ImgGlow5 = nullptr;
-TImage* ImgGlow6 = nullptr;
-TImage* ImgGlow7 = nullptr;
-TImage* ImgGlow8 = nullptr;
-TImage* ImgBlockExplosion = nullptr;
-TImage* ImgBlockSelect = nullptr;
-TImage* ImgArenaFrameCurrent = nullptr;
-TImage* ImgArenaFrame1 = nullptr;
-TImage* ImgArenaFrame2 = nullptr;
-TImage* ImgArenaFrame3 = nullptr;
-TImage* ImgArenaFrame4 = nullptr;
-TImage* ImgArenaFrame5 = nullptr;
-TImage* ImgArenaFrame6 = nullptr;
-TImage* ImgArenaFrame7 = nullptr;
-TImage* CloudLayerImage1 = nullptr;
-TImage* CloudLayerImage2 = nullptr;
-TImage* CloudLayerImage3 = nullptr;
-TImage* ImgTitleWordR = nullptr;
-TImage* ImgTitleWordG = nullptr;
-TImage* ImgTitleWordB = nullptr;
-TImage* ImgBlockIdle1 = nullptr;
-TImage* ImgBlockIdle2 = nullptr;
-TImage* ImgBlockIdle3 = nullptr;
-TImage* ImgBlockIdle4 = nullptr;
-TImage* ImgBlockIdle5 = nullptr;
-TImage* ImgBlockSpecial1 = nullptr;
-TImage* ImgBlockSpecial2 = nullptr;
-TImage* ImgBlockSpecial3 = nullptr;
-TImage* ImgBlockSpecial4 = nullptr;
-TImage* ImgBlockSpecial5 = nullptr;
-TSound* MusicVirelInGame01 = nullptr;
-TSound* MusicVirelTitle = nullptr;
-TSound* MusicLevelClear = nullptr;
-TSound* MusicVirelTeaser = nullptr;
-TSound* SndArea1 = nullptr;
-TSound* SndArea2 = nullptr;
-TSound* SndAreaPaintedFull01 = nullptr;
-TSound* SndSpecialBlock = nullptr;
-TSound* SndCleared = nullptr;
-TSound* SndDimension1 = nullptr;
-TSound* SndVeryGood = nullptr;
-TSound* SndFailedArea = nullptr;
-TSound* SndGameMeterFull = nullptr;
-TSound* SndCursor1 = nullptr;
-TSound* SndCursor2 = nullptr;
-TSound* SndCursor3 = nullptr;
-TSound* SndCursor4 = nullptr;
-TSound* SndCursor5 = nullptr;
-TSound* SndCursor6 = nullptr;
-TSound* SndCursor7 = nullptr;
-TSound* SndBlock01 = nullptr;
-TSound* SndBlock02 = nullptr;
-TSound* SndBlock03 = nullptr;
-TSound* SndBlock04 = nullptr;
-TSound* SndBlock05 = nullptr;
-TSound* SndBlock06 = nullptr;
-TSound* SndBlock07 = nullptr;
-TSound* SndAreaPainted = nullptr;
-TChannel* SfxChannelA = nullptr;
-TChannel* SfxChannelB = nullptr;
-TChannel* MusicChannelB = nullptr;
-TChannel* MusicChannelA = nullptr;
-TChannel* BlockChannel = nullptr;
-TChannel* SpareChannel = nullptr;
-TChannel* CueChannel = nullptr;
-UIButton* BtnWebPage = nullptr;
-UIButton* BtnNewGame = nullptr;
-UIButton* BtnContinue = nullptr;
-UIButton* BtnQuit = nullptr;
-UIButton* BtnFullScreen = nullptr;
-UIButton* BtnSignIn = nullptr;
-UIButton* BtnOptions = nullptr;
-UIButtonSlider* SliderMusic = nullptr;
-UIButtonSlider* SliderSfx = nullptr;
-UIButton* BtnYes = nullptr;
-UIButton* BtnNo = nullptr;
-UIButton* BtnMenuExit = nullptr;
-int32_t LevelCount;
-int32_t LevelLookTable[119];
-int32_t ShapeRecordX[501];
-int32_t ShapeRecordY[501];
-int32_t ShapeStart[100];
-int32_t ShapePointCount[100];
-int32_t ShapePointX[6001];
-int32_t ShapePointY[6001];
-int32_t TrailPointX[2000];
-int32_t TrailPointY[2000];
-int32_t TrailCtrlX[200];
-int32_t TrailCtrlY[200];
-float CloudDepth[10];
-float CloudSpin[10];
-float CloudDepthTmp[10];
-float CloudSpinTmp[10];
-int32_t CloudImageIndex[10];
-int32_t CloudImageIndexTmp[10];
-float BgParticleX[100];
-float BgParticleY[100];
-float BgParticleSpeed[100];
-int32_t SearchVisited[18][20];
-int32_t SearchPathX[90];
-int32_t SearchPathY[90];
-int32_t HintPathX[90];
-int32_t HintPathY[90];
-float PopupX[PopupCount];
-float PopupY[PopupCount];
-int32_t PopupValue[PopupCount];
-int32_t PopupActive[PopupCount];
-float PopupAlpha[PopupCount];
-float PopupScale[PopupCount];
-int32_t PopupKind[PopupCount];
-int32_t FloaterActive[30];
-int32_t FloaterKind[30];
-int32_t FloaterAge[30];
-int32_t FloaterLife[30];
-float FloaterAlpha[30];
-float FloaterRotation[30];
-float FloaterScale[30];
-float FloaterGrow[30];
-int32_t FloaterDelay[30];
-float FloaterGlow[30];
-float FloaterX[30];
-float FloaterY[30];
-float RgbParticleX[RgbParticleCount];
-float RgbParticleY[RgbParticleCount];
-float RgbParticleVX[RgbParticleCount];
-float RgbParticleVY[RgbParticleCount];
-float RgbParticleAngle[RgbParticleCount];
-float RgbParticleSpeed[RgbParticleCount];
-float RgbParticleScale[RgbParticleCount];
-int32_t RgbParticleLife[RgbParticleCount];
-uint8_t RgbParticleColour[RgbParticleCount];
-float RgbParticleAlpha[RgbParticleCount];
-float RgbParticleAlphaTarget[RgbParticleCount];
-uint8_t RgbParticleActive[RgbParticleCount];
-String ProfileNames[ProfileCount + 1];
-double ProfileLevelScores[ProfileCount + 1][57];
-int32_t ProfileLevel[ProfileCount + 1];
-double ProfileScore[ProfileCount + 1];
-float ProfileRowX[ProfileCount + 1];
-float ProfileRowTargetX[ProfileCount + 1];
-float ProfileRowScale[ProfileCount + 1];
-float ProfileRowTargetScale[ProfileCount + 1];
-float ChapterFadeTarget[8];
-float ChapterFade[8];
-int32_t ChapterDelay[8];
-double ChapterScores[8];
-int32_t TargetSize[10];
-int32_t TargetColour[10];
+void (*CreateUnitStatePhaseB)() = [] {};
+void (*CreateUnitStatePhaseC)() = [] {};
 
 namespace {
 
@@ -348,30 +52,20 @@ void AddLoads(std::vector<ImageLoad>& batch, const PictureLoad (&list)[N]) {
   }
 }
 
-// A new array: every element zero, 0.0 or the empty text.
-template <typename T, size_t N>
-void Clear(T (&array)[N]) {
-  for (T& element : array) element = T{};
-}
-template <typename T, size_t N, size_t M>
-void Clear(T (&array)[N][M]) {
-  for (auto& row : array) Clear(row);
-}
-
 // (background, arena frame) for every level, one chapter of five levels per line, then nine
 // trailing ones that belong to no level.
-constexpr int32_t kLevelLooks[119] = {1, 1, 2, 1, 3, 2, 4, 5, 5, 3,  // chapter 1
-                                      1, 1, 2, 1, 3, 2, 4, 5, 5, 3,  // chapter 2
-                                      1, 4, 2, 1, 3, 2, 4, 5, 5, 3,  // chapter 3
-                                      1, 4, 2, 1, 3, 2, 4, 5, 5, 3,  // chapter 4
-                                      1, 4, 2, 1, 3, 2, 4, 5, 5, 3,  // chapter 5
-                                      3, 4, 3, 1, 3, 2, 3, 5, 3, 6,  // chapter 6
-                                      1, 4, 2, 1, 3, 2, 4, 5, 5, 3,  // chapter 7
-                                      1, 4, 2, 1, 3, 2, 4, 5, 5, 3,  // chapter 8
-                                      1, 4, 2, 1, 3, 2, 4, 5, 5, 3,  // chapter 9
-                                      1, 4, 2, 1, 3, 2, 4, 5, 5, 3,  // chapter 10
-                                      1, 4, 2, 1, 3, 2, 4, 5, 5, 7,  // chapter 11
-                                      1, 1, 1, 1, 1, 1, 1, 1, 1};
+constexpr int32_t kLevelLooks[LevelLookCount] = {1, 1, 2, 1, 3, 2, 4, 5, 5, 3,  // chapter 1
+                                                 1, 1, 2, 1, 3, 2, 4, 5, 5, 3,  // chapter 2
+                                                 1, 4, 2, 1, 3, 2, 4, 5, 5, 3,  // chapter 3
+                                                 1, 4, 2, 1, 3, 2, 4, 5, 5, 3,  // chapter 4
+                                                 1, 4, 2, 1, 3, 2, 4, 5, 5, 3,  // chapter 5
+                                                 3, 4, 3, 1, 3, 2, 3, 5, 3, 6,  // chapter 6
+                                                 1, 4, 2, 1, 3, 2, 4, 5, 5, 3,  // chapter 7
+                                                 1, 4, 2, 1, 3, 2, 4, 5, 5, 3,  // chapter 8
+                                                 1, 4, 2, 1, 3, 2, 4, 5, 5, 3,  // chapter 9
+                                                 1, 4, 2, 1, 3, 2, 4, 5, 5, 3,  // chapter 10
+                                                 1, 4, 2, 1, 3, 2, 4, 5, 5, 7,  // chapter 11
+                                                 1, 1, 1, 1, 1, 1, 1, 1, 1};
 
 const PictureLoad kPhaseAPictures[] = {
     {&ImgTitleEarth, "gfxrainbow/titleearth.png", kMasked, 0},
@@ -629,20 +323,14 @@ std::vector<ImageLoad> PhaseCPictures() {
 }  // namespace
 
 void CreateMediaPhaseA() {
-  for (int i = 0; i < 119; ++i) LevelLookTable[i] = kLevelLooks[i];
+  for (int i = 0; i < LevelLookCount; ++i) LevelLookTable[i] = kLevelLooks[i];
   SetAutoCenterHandle(1);
   LoadPictures(kPhaseAPictures);
 }
 
 void CreateMediaPhaseB() {
   LoadPictures(kStarPictures);
-  Clear(ShapeRecordX);
-  Clear(ShapeRecordY);
-  Clear(ShapeStart);
-  Clear(ShapePointCount);
-  Clear(ShapePointX);
-  Clear(ShapePointY);
-  SparkList = new TList<TEntity>();
+  CreateUnitStatePhaseB();
   // The music decodes on worker threads behind the splashes; GameMain collects it before
   // the first title frame.
   for (const SoundLoad& load : kSounds) {
@@ -663,93 +351,10 @@ void CreateMediaPhaseC() {
   // Every picture of this phase is in place from here on (decoded since phase B in the
   // order of the steps below), so each pointer below still follows the set it points into.
   FinishImageLoads();
-  Clear(TrailPointX);
-  Clear(TrailPointY);
-  Clear(TrailCtrlX);
-  Clear(TrailCtrlY);
-  ClearStrokeTrail();
-
-  RainbowList = new TList<TEntityRainbow>();
-
   CloudLayerImage1 = ImgClouds01Layer01;
   CloudLayerImage2 = ImgClouds01Layer02;
   CloudLayerImage3 = ImgClouds01Layer03;
-
-  Clear(CloudDepth);
-  Clear(CloudSpin);
-  Clear(CloudDepthTmp);
-  Clear(CloudSpinTmp);
-  Clear(CloudImageIndex);
-  Clear(CloudImageIndexTmp);
-  Clear(BgParticleX);
-  Clear(BgParticleY);
-  Clear(BgParticleSpeed);
-
-  Clear(SearchVisited);
-  Clear(SearchPathX);
-  Clear(SearchPathY);
-  Clear(HintPathX);
-  Clear(HintPathY);
-
-  Clear(PopupX);
-  Clear(PopupY);
-  Clear(PopupValue);
-  Clear(PopupActive);
-  Clear(PopupAlpha);
-  Clear(PopupScale);
-  Clear(PopupKind);
-
-  TipPanelTargetX = TipPanelX;
-  TipPanelTargetY = TipPanelY;
-
-  Clear(FloaterActive);
-  Clear(FloaterKind);
-  Clear(FloaterAge);
-  Clear(FloaterLife);
-  Clear(FloaterAlpha);
-  Clear(FloaterRotation);
-  Clear(FloaterScale);
-  Clear(FloaterGrow);
-  Clear(FloaterDelay);
-  Clear(FloaterGlow);
-  Clear(FloaterX);
-  Clear(FloaterY);
-
-  LevelCount = LevelsPerChapter * ChapterCount;
-  Clear(MeterGainTable);
-  Clear(SpecialIntervalTable);
-
-  Clear(RgbParticleX);
-  Clear(RgbParticleY);
-  Clear(RgbParticleVX);
-  Clear(RgbParticleVY);
-  Clear(RgbParticleAngle);
-  Clear(RgbParticleSpeed);
-  Clear(RgbParticleScale);
-  Clear(RgbParticleLife);
-  Clear(RgbParticleColour);
-  Clear(RgbParticleAlpha);
-  Clear(RgbParticleAlphaTarget);
-  Clear(RgbParticleActive);
-
-  Clear(ProfileNames);
-  Clear(ProfileLevelScores);
-  Clear(ProfileLevel);
-  Clear(ProfileScore);
-  Clear(ProfileRowX);
-  Clear(ProfileRowTargetX);
-  Clear(ProfileRowScale);
-  Clear(ProfileRowTargetScale);
-
-  Clear(ChapterFadeTarget);
-  Clear(ChapterFade);
-  Clear(ChapterDelay);
-  Clear(ChapterScores);
-
-  BuildLevelTables();
-
-  Clear(TargetSize);
-  Clear(TargetColour);
+  CreateUnitStatePhaseC();
 
   ImgTitleWordR = ImgTitleItWasR;
   ImgTitleWordG = ImgTitleItWasG;
@@ -765,51 +370,4 @@ void CreateMediaPhaseC() {
   ImgBlockSpecial3 = ImgSet1Block3Special;
   ImgBlockSpecial4 = ImgSet1Block4Special;
   ImgBlockSpecial5 = ImgSet1Block5Special;
-
-  Clear(CellColour);
-  Clear(CellSpecial);
-  Clear(CellPainted);
-  Clear(GroupMask);
-  Clear(CellRemoved);
-  Clear(BurstColour);
-  Clear(FlyOffColour);
-  Clear(WaveAmp);
-  Clear(WaveHold);
-  Clear(WaveDelay);
-  Clear(WavePhase);
-  Clear(WaveDX);
-  Clear(WaveDY);
-  Clear(WaveDist);
-  Clear(ExplosionActive);
-  Clear(ExplosionDelay);
-  Clear(ExplosionAge);
-  Clear(ExplosionScale);
-  Clear(ExplosionRotation);
-  Clear(ExplosionAlpha);
-  Clear(OutlineCode);
-  Clear(OutlineX);
-  Clear(OutlineY);
-  Clear(StrokePathX);
-  Clear(StrokePathY);
-  Clear(FallOffset);
-  Clear(FallSpeed);
-  Clear(FallGravity);
-  Clear(CellAnimFrame);
-  Clear(CellAnimKind);
-  Clear(CellAnimDir);
-}
-
-void CreateWidgets() {
-  BtnWebPage = new UIButton();
-  BtnNewGame = new UIButton();
-  BtnContinue = new UIButton();
-  BtnQuit = new UIButton();
-  BtnFullScreen = new UIButton();
-  BtnSignIn = new UIButton();
-  BtnOptions = new UIButton();
-  SliderMusic = new UIButtonSlider();
-  SliderSfx = new UIButtonSlider();
-  BtnYes = new UIButton();
-  BtnNo = new UIButton();
-  BtnMenuExit = new UIButton();
 }
