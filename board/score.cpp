@@ -1,6 +1,7 @@
 #include "board/score.h"
 
 #include <algorithm>
+#include <limits>
 
 Long Score = 0;
 Long LevelScore = 0;
@@ -48,11 +49,20 @@ void AdvanceScoreTwirl() {
   ScoreTwirlAge++;
 }
 
+// A total at the end of the 64-bit range stays there instead of wrapping round.
+Long AddSaturating(Long total, Int points) {
+  constexpr Long kMax = std::numeric_limits<Long>::max();
+  constexpr Long kMin = std::numeric_limits<Long>::min();
+  if (points > 0 && total > kMax - points) return kMax;
+  if (points < 0 && total < kMin - points) return kMin;
+  return total + points;
+}
+
 }  // namespace
 
 void AddScore(Int points, Int areaSize) {
-  Score += points;
-  LevelScore += points;
+  Score = AddSaturating(Score, points);
+  LevelScore = AddSaturating(LevelScore, points);
   if (areaSize > 4) StartScoreTwirl(areaSize);
 }
 

@@ -27,7 +27,8 @@ extern Float ScoreTwirlGrow;
 extern Int ScoreTwirlAge;
 extern Float ScoreTwirlMaxScale;
 
-// The 32-bit points widen into both totals; an area of five or more starts the swirl over.
+// The 32-bit points widen into both totals, which stop at the ends of the 64-bit range; an
+// area of five or more starts the swirl over.
 void AddScore(Int points, Int areaSize);
 // Once per frame: the digit clocks, the displayed score's climb and the swirl's life.
 void UpdateScore();

@@ -1,8 +1,12 @@
 #include "platform/streams.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/embedded_files.h"
 #include "platform/internal/file_bytes.h"
@@ -30,6 +34,7 @@ class DiskStream : public TStream {
     std::ungetc(c, file_);
     return false;
   }
+  bool FlushToDisk() override { return std::fflush(file_) == 0 && ::fsync(::fileno(file_)) == 0; }
 
  private:
   std::FILE* file_;
@@ -103,6 +108,19 @@ TStream* OpenFileForWrite(const std::string& path) {
 
 void CloseStream(TStream* stream) {
   delete stream;
+}
+
+bool FlushToDisk(TStream* stream) {
+  return stream && stream->FlushToDisk();
+}
+
+void FlushFolderToDisk(const std::string& path) {
+  std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  if (folder.empty()) folder = ".";
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (descriptor < 0) return;
+  ::fsync(descriptor);
+  ::close(descriptor);
 }
 
 int StreamEof(TStream* stream) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class TStream;
@@ -15,6 +16,16 @@ TStream* OpenFileForRead(const std::string& path);
 TStream* OpenFileForWrite(const std::string& path);
 // Flushes and closes; the stream is gone afterwards. Null is ignored.
 void CloseStream(TStream* stream);
+// Owns an open stream and closes it when it goes out of scope, also when a read error unwinds.
+struct StreamCloser {
+  void operator()(TStream* stream) const { CloseStream(stream); }
+};
+using OwnedStream = std::unique_ptr<TStream, StreamCloser>;
+// Writes out what the stream still holds and waits until the disk has it; false when a byte
+// could not be written. Null gives false.
+bool FlushToDisk(TStream* stream);
+// Waits until the disk has the entries of the folder that holds path (a file renamed into it).
+void FlushFolderToDisk(const std::string& path);
 // 1 when no unread byte is left.
 int StreamEof(TStream* stream);
 

@@ -48,6 +48,12 @@ void PrintLine(const std::string& text) {
   std::fflush(stdout);
 }
 
+void PrintErrorLine(const std::string& text) {
+  std::fputs(text.c_str(), stderr);
+  std::fputc('\n', stderr);
+  std::fflush(stderr);
+}
+
 void OpenURL(const std::string& url) {
   if (TestModeOn()) {
     RecordOpenedUrl(url);

@@ -9,6 +9,8 @@ void InitPlatformModules();
 void EnterProgramFolder(const char* argv0);
 // One line on standard output, flushed.
 void PrintLine(const std::string& text);
+// One line on standard error, flushed.
+void PrintErrorLine(const std::string& text);
 // Opens an address in the user's browser.
 void OpenURL(const std::string& url);
 // The user's roaming application-data folder, no trailing separator.

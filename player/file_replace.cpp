@@ -9,12 +9,19 @@ namespace {
 
 // Reads the file back: one byte more than expected tells a longer file from an exact one.
 bool HoldsExactly(const std::string& path, int64_t size) {
-  TStream* stream = OpenFileForRead(path);
+  OwnedStream stream(OpenFileForRead(path));
   if (!stream) return false;
   std::vector<uint8_t> bytes(static_cast<size_t>(size) + 1);
-  const int count = ReadBytes(stream, bytes.data(), static_cast<int>(bytes.size()));
-  CloseStream(stream);
-  return count == size;
+  return ReadBytes(stream.get(), bytes.data(), static_cast<int>(bytes.size())) == size;
+}
+
+// Without a temporary the file itself is truncated and written, which is all a folder that
+// takes no new file allows.
+void WriteInPlace(const std::string& path, const std::function<void(TStream*)>& write) {
+  OwnedStream stream(OpenFileForWrite(path));
+  if (!stream) return;
+  write(stream.get());
+  FlushToDisk(stream.get());
 }
 
 }  // namespace
@@ -22,11 +29,19 @@ bool HoldsExactly(const std::string& path, int64_t size) {
 void ReplaceFile(const std::string& path, int64_t size,
                  const std::function<void(TStream*)>& write) {
   const std::string temporary = path + ".tmp";
-  TStream* stream = OpenFileForWrite(temporary);
-  if (!stream) return;
-  write(stream);
-  CloseStream(stream);
-  if (!HoldsExactly(temporary, size) || std::rename(temporary.c_str(), path.c_str()) != 0) {
-    std::remove(temporary.c_str());
+  OwnedStream stream(OpenFileForWrite(temporary));
+  if (!stream) {
+    WriteInPlace(path, write);
+    return;
   }
+  write(stream.get());
+  const bool onDisk = FlushToDisk(stream.get());
+  stream.reset();
+  if (!onDisk || !HoldsExactly(temporary, size) ||
+      std::rename(temporary.c_str(), path.c_str()) != 0) {
+    std::remove(temporary.c_str());
+    return;
+  }
+  // The rename itself reaches the disk only with the folder.
+  FlushFolderToDisk(path);
 }

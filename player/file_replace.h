@@ -9,7 +9,8 @@
 
 class TStream;
 
-// Writes exactly size bytes through write into path + ".tmp", then renames it over path.
-// When the temporary cannot be opened, or fewer bytes reached it, nothing changes and nothing
-// is reported: the next save tries again.
+// Writes exactly size bytes through write into path + ".tmp", waits until the disk has them,
+// renames it over path and waits until the disk has the rename. When the temporary cannot be
+// created (a folder that takes no new file) path itself is rewritten in place; when fewer bytes
+// reached the temporary nothing changes. Nothing is reported: the next save tries again.
 void ReplaceFile(const std::string& path, int64_t size, const std::function<void(TStream*)>& write);

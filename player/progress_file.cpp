@@ -3,7 +3,9 @@
 #include "board/level_state.h"
 #include "board/score.h"
 #include "platform/streams.h"
+#include "player/damaged_save.h"
 #include "player/file_replace.h"
+#include "player/save_reader.h"
 #include "player/save_records.h"
 
 namespace {
@@ -19,12 +21,13 @@ void SaveProgressFile(double level, double score) {
 }
 
 void LoadProgressFile() {
-  TStream* stream = OpenFileForRead(kProgressFile);
-  if (!stream) return;
-  const ProgressRecord record = ReadProgressRecord(stream);
-  CloseStream(stream);
+  ProgressRecord record;
+  if (!ReadSaveFile(kProgressFile,
+                    [&](SaveReader& reader) { record = ReadProgressRecord(reader); })) {
+    return;
+  }
   CurrentLevel = TruncateToInt(record.level);
-  Score = TruncateToLong(record.score);
+  Score = TruncateToLong(BoundStoredTotal(record.score));
   DisplayedScore = Score;
 }
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 void SaveProgressFile(double level, double score);
-// CurrentLevel, Score and DisplayedScore from the file, truncated toward zero; a missing file
-// changes nothing.
+// CurrentLevel, Score and DisplayedScore from the file, the total bounded, both truncated toward
+// zero; a missing file changes nothing, nor does one that ends early (it is set aside).
 void LoadProgressFile();
 // 1 when the file can be opened for reading.
 int32_t HasProgressFile();

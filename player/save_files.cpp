@@ -4,8 +4,10 @@
 
 #include "board/score.h"
 #include "platform/streams.h"
+#include "player/damaged_save.h"
 #include "player/file_replace.h"
 #include "player/profiles.h"
+#include "player/save_reader.h"
 #include "player/save_records.h"
 
 std::string SaveFolder;
@@ -18,11 +20,11 @@ const char* const kProfilesFile = "player_profiles_data.dat";
 }  // namespace
 
 void LoadHighScore() {
-  TStream* stream = OpenFileForRead(SaveFolder + kHighScoreFile);
-  if (!stream) return;
-  const int64_t stored = ReadLong(stream);
-  CloseStream(stream);
-  HighScore = stored;
+  int64_t stored = 0;
+  if (ReadSaveFile(SaveFolder + kHighScoreFile,
+                   [&](SaveReader& reader) { stored = reader.Long(); })) {
+    HighScore = stored;
+  }
 }
 
 void SaveHighScore(int64_t score) {
@@ -31,16 +33,17 @@ void SaveHighScore(int64_t score) {
 }
 
 void LoadProfiles() {
-  TStream* stream = OpenFileForRead(SaveFolder + kProfilesFile);
-  if (!stream) return;
   // All five records are read before any slot changes.
   std::array<ProfileRecord, ProfileCount> records;
-  for (ProfileRecord& record : records) record = ReadProfileRecord(stream);
-  CloseStream(stream);
+  if (!ReadSaveFile(SaveFolder + kProfilesFile, [&](SaveReader& reader) {
+        for (ProfileRecord& record : records) record = ReadProfileRecord(reader);
+      })) {
+    return;
+  }
   for (int slot = 0; slot < ProfileCount; ++slot) {
     ProfileNames[slot] = records[slot].name;
     ProfileLevel[slot] = records[slot].level;
-    ProfileScore[slot] = records[slot].score;
+    ProfileScore[slot] = BoundStoredTotal(records[slot].score);
   }
 }
 

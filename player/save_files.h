@@ -1,6 +1,6 @@
 // The high-score and profiles files in the save folder: raw little-endian numbers, no header,
-// each file rewritten whole. A missing file leaves the values in memory as they are; a file
-// that ends early ends the program through the stream read error.
+// each file rewritten whole. A missing file leaves the values in memory as they are, and so
+// does a file that ends early, which is set aside as damaged.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,7 @@ extern std::string SaveFolder;
 // "player_highscore.dat": HighScore as one 64-bit integer, 8 bytes.
 void LoadHighScore();
 void SaveHighScore(int64_t score);
-// "player_profiles_data.dat": the five slots' names, levels and totals, slot 0 first.
+// "player_profiles_data.dat": the five slots' names, levels and totals, slot 0 first. A total
+// beyond what a game can reach is held at the bound of BoundStoredTotal.
 void LoadProfiles();
 void SaveProfiles();

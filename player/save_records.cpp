@@ -1,9 +1,11 @@
 #include "player/save_records.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "platform/streams.h"
+#include "player/save_reader.h"
 
 namespace {
 
@@ -27,14 +29,14 @@ void WriteProfileRecord(TStream* stream, const ProfileRecord& record) {
   WriteDouble(stream, record.score);
 }
 
-ProfileRecord ReadProfileRecord(TStream* stream) {
+ProfileRecord ReadProfileRecord(SaveReader& reader) {
   ProfileRecord record;
-  const int32_t length = ReadInt(stream);
-  for (int32_t i = 0; i < length; ++i) {
-    record.name += static_cast<char16_t>(ReadInt(stream) & 0xFFFF);
+  const int32_t length = reader.Int();
+  for (int32_t i = 0; i < length && reader.Whole(); ++i) {
+    record.name += static_cast<char16_t>(reader.Int() & 0xFFFF);
   }
-  record.level = ReadInt(stream);
-  record.score = ReadDouble(stream);
+  record.level = reader.Int();
+  record.score = reader.Double();
   return record;
 }
 
@@ -43,11 +45,16 @@ void WriteProgressRecord(TStream* stream, const ProgressRecord& record) {
   WriteDouble(stream, record.score);
 }
 
-ProgressRecord ReadProgressRecord(TStream* stream) {
+ProgressRecord ReadProgressRecord(SaveReader& reader) {
   ProgressRecord record;
-  record.level = ReadDouble(stream);
-  record.score = ReadDouble(stream);
+  record.level = reader.Double();
+  record.score = reader.Double();
   return record;
+}
+
+double BoundStoredTotal(double total) {
+  if (std::isnan(total)) return 0.0;
+  return std::clamp(total, -kStoredTotalLimit, kStoredTotalLimit);
 }
 
 int32_t TruncateToInt(double value) {

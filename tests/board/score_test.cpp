@@ -51,6 +51,28 @@ TEST_F(ScoreTest, PointsWidenIntoTheSixtyFourBitTotals) {
   EXPECT_EQ(Score, 6000000000LL);
 }
 
+// Totals at the end of the range stay there instead of wrapping round to the other sign.
+TEST_F(ScoreTest, TotalsStopAtTheEndsOfTheSixtyFourBitRange) {
+  struct Case {
+    Long before;
+    Int points;
+    Long after;
+  };
+  const Case cases[] = {
+      {INT64_MAX, 500, INT64_MAX},        {INT64_MAX - 100, 500, INT64_MAX},
+      {INT64_MAX - 500, 500, INT64_MAX},  {INT64_MAX, -500, INT64_MAX - 500},
+      {INT64_MIN + 100, -500, INT64_MIN},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before);
+    Score = c.before;
+    LevelScore = c.before;
+    AddScore(c.points, 0);
+    EXPECT_EQ(Score, c.after);
+    EXPECT_EQ(LevelScore, c.after);
+  }
+}
+
 TEST_F(ScoreTest, SwirlFadesOutAfterItsHoldAndEndsAfter352Updates) {
   AddScore(1000, 5);
   for (Int update = 1; update <= 252; update++) UpdateScore();

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <limits>
+#include <ostream>
 
 #include "board/score.h"
 #include "platform/test_mode.h"
@@ -119,31 +121,110 @@ TEST_F(SaveFilesTest, MissingFilesLeaveTheValuesInMemory) {
   EXPECT_EQ(HasProgressFile(), 0);
 }
 
-// A file that ends before its last field ends the program through the stream read error, and
-// nothing of what was read is kept.
-TEST_F(SaveFilesTest, ShortFileEndsTheProgramWithoutTakingItsValues) {
-  Bytes fourProfiles = PlayedProfiles();
-  fourProfiles.resize(fourProfiles.size() - 20);
-  struct Case {
-    const char* file;
-    Bytes bytes;
-    std::function<void()> load;
-  };
-  const Case cases[] = {
-      {kHighScoreFile, {1, 2, 3, 4}, LoadHighScore},
-      {kProfilesFile, fourProfiles, LoadProfiles},
-      {kProgressFile, Bytes(15, 0x40), LoadProgressFile},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.file);
-    HighScore = 10;
-    CurrentLevel = 2;
-    WriteBytes(c.file, c.bytes);
-    EXPECT_EQ(testmode::RunProgram(c.load), 1);
-    EXPECT_EQ(HighScore, 10);
-    EXPECT_EQ(ProfileNames[0], u"GUEST");
-    EXPECT_EQ(CurrentLevel, 2);
+Bytes DefaultProfiles() {
+  Bytes bytes;
+  PutRecord(bytes, {'G', 'U', 'E', 'S', 'T'}, 0, 0.0);
+  for (char digit = '1'; digit <= '4'; ++digit) {
+    PutRecord(bytes, {'E', 'M', 'P', 'T', 'Y', ' ', digit}, 0, 0.0);
   }
+  return bytes;
+}
+
+Bytes FirstBytes(const Bytes& bytes, size_t count) {
+  return Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+struct DamagedCase {
+  const char* file;
+  Bytes bytes;
+};
+
+void PrintTo(const DamagedCase& c, std::ostream* os) {
+  *os << c.file << ", " << c.bytes.size() << " bytes";
+}
+
+class DamagedFile : public SaveFilesTest, public ::testing::WithParamInterface<DamagedCase> {};
+
+// A file that ends before its last field is set aside beside itself with one line on standard
+// error, nothing of what was read is kept, and the next save writes a whole file again.
+TEST_P(DamagedFile, IsSetAsideAndTheGameGoesOnWithoutIt) {
+  const DamagedCase& c = GetParam();
+  const std::string aside = std::string(c.file) + ".damaged";
+  WriteBytes(aside, {0xEE});  // left by an earlier run: replaced
+  WriteBytes(c.file, c.bytes);
+  HighScore = 10;
+  CurrentLevel = 2;
+  Score = 30;
+  testing::internal::CaptureStderr();
+  LoadHighScore();
+  LoadProfiles();
+  LoadProgressFile();
+  const std::string errors = testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(errors, std::string(c.file) + " ends early and was set aside as " + aside + "\n");
+  EXPECT_EQ(FileNames(), std::vector<std::string>{aside});
+  EXPECT_EQ(ReadBytes(aside), c.bytes);
+  EXPECT_EQ(HighScore, 10);
+  EXPECT_EQ(ProfileNames[0], u"GUEST");
+  EXPECT_EQ(ProfileLevel[0], 0);
+  EXPECT_EQ(CurrentLevel, 2);
+  EXPECT_EQ(Score, 30);
+
+  SaveHighScore(HighScore);
+  SaveProfiles();
+  SaveProgressFile(CurrentLevel, Score);
+  EXPECT_EQ(ReadBytes(kHighScoreFile), (Bytes{10, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(ReadBytes(kProfilesFile), DefaultProfiles());
+  EXPECT_EQ(ReadBytes(kProgressFile).size(), 16u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, DamagedFile,
+    ::testing::Values(DamagedCase{kHighScoreFile, {}}, DamagedCase{kHighScoreFile, {1, 2, 3}},
+                      DamagedCase{kHighScoreFile, Bytes(7, 0x40)}, DamagedCase{kProfilesFile, {}},
+                      DamagedCase{kProfilesFile, FirstBytes(DefaultProfiles(), 100)},
+                      DamagedCase{kProfilesFile, FirstBytes(DefaultProfiles(), 211)},
+                      DamagedCase{kProfilesFile, FirstBytes(PlayedProfiles(), 3)},
+                      // Garbage whose first name length runs past the end of the file.
+                      DamagedCase{kProfilesFile, Bytes(212, 0x41)}, DamagedCase{kProgressFile, {}},
+                      DamagedCase{kProgressFile, Bytes(15, 0x40)}));
+
+// Continue reads the profiles file again: a file damaged since start-up leaves the slots as
+// they are in memory.
+TEST_F(SaveFilesTest, DamagedProfilesKeepTheSlotsInMemory) {
+  WriteBytes(kProfilesFile, PlayedProfiles());
+  LoadProfiles();
+  WriteBytes(kProfilesFile, FirstBytes(PlayedProfiles(), 50));
+  testing::internal::CaptureStderr();
+  LoadProfiles();
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(ProfileNames[0], u"Zo\u00EB");
+  EXPECT_EQ(ProfileLevel[1], 55);
+  EXPECT_EQ(ProfileScore[4], 1500.0);
+}
+
+// A stored total no game reaches is held where every play from it stays inside the 64-bit
+// score; the first clear after Continue then adds to it as to any other.
+TEST_F(SaveFilesTest, ProfileTotalsBeyondAnyGameAreBounded) {
+  const double limit = 9007199254740992.0;  // 2 to the 53rd
+  const double stored[ProfileCount] = {1e300, std::numeric_limits<double>::infinity(),
+                                       -std::numeric_limits<double>::infinity(), std::nan(""),
+                                       limit - 2};
+  Bytes bytes;
+  for (double score : stored) PutRecord(bytes, {'P'}, 4, score);
+  WriteBytes(kProfilesFile, bytes);
+  LoadProfiles();
+  EXPECT_EQ(ProfileScore[0], limit);
+  EXPECT_EQ(ProfileScore[1], limit);
+  EXPECT_EQ(ProfileScore[2], -limit);
+  EXPECT_EQ(ProfileScore[3], 0.0);
+  EXPECT_EQ(ProfileScore[4], limit - 2);
+
+  ProfileIndex = 1;
+  ApplyProfileProgress();
+  AddScore(500, 2);
+  EXPECT_EQ(Score, 9007199254741492LL);
+  ProfileIndex = 0;
 }
 
 TEST_F(SaveFilesTest, ProgressFileHoldsTwoDoublesAndTruncatesThemWhenRead) {
@@ -165,33 +246,45 @@ TEST_F(SaveFilesTest, ProgressFileHoldsTwoDoublesAndTruncatesThemWhenRead) {
 }
 
 // Stored numbers no game writes cannot make the truncation misbehave.
-TEST_F(SaveFilesTest, ProgressValuesOutOfRangeTruncateToTheLimits) {
+TEST_F(SaveFilesTest, ProgressValuesOutOfRangeAreBounded) {
   Bytes bytes;
   PutDouble(bytes, std::nan(""));
   PutDouble(bytes, -1e300);
   WriteBytes(kProgressFile, bytes);
   LoadProgressFile();
   EXPECT_EQ(CurrentLevel, 0);
-  EXPECT_EQ(Score, INT64_MIN);
+  EXPECT_EQ(Score, -9007199254740992LL);
 }
 
-// A save that cannot be completed keeps the old file whole: here the temporary cannot be
-// created, or it lies on a full disk.
+// A save whose bytes do not all reach the temporary (here it lies on a full disk) keeps the
+// old file whole.
 TEST_F(SaveFilesTest, FailedSaveKeepsTheOldFile) {
   const std::string temporary = std::string(kProfilesFile) + ".tmp";
-  const std::function<void()> blockers[] = {
-      [&] { std::filesystem::create_directory(temporary); },
-      [&] { std::filesystem::create_symlink("/dev/full", temporary); },
-  };
-  for (const auto& block : blockers) {
-    const Bytes old = PlayedProfiles();
-    WriteBytes(kProfilesFile, old);
-    block();
-    ProfileNames[0] = u"NEW NAME";
-    SaveProfiles();
-    EXPECT_EQ(ReadBytes(kProfilesFile), old);
-    std::filesystem::remove(temporary);
+  const Bytes old = PlayedProfiles();
+  WriteBytes(kProfilesFile, old);
+  std::filesystem::create_symlink("/dev/full", temporary);
+  ProfileNames[0] = u"NEW NAME";
+  SaveProfiles();
+  EXPECT_EQ(ReadBytes(kProfilesFile), old);
+  EXPECT_FALSE(std::filesystem::is_symlink(temporary));
+}
+
+// Where the temporary cannot be created (a folder that takes no new file; here a folder of
+// that name is in the way, which stops root too) each save file is rewritten in place.
+TEST_F(SaveFilesTest, SaveWithoutATemporaryWritesTheFileInPlace) {
+  for (const char* file : {kHighScoreFile, kProfilesFile, kProgressFile}) {
+    WriteBytes(file, Bytes(40, 0x99));
+    std::filesystem::create_directory(std::string(file) + ".tmp");
   }
+  SaveHighScore(1234567);
+  SaveProfiles();
+  SaveProgressFile(12, 3456.75);
+  EXPECT_EQ(ReadBytes(kHighScoreFile), (Bytes{0x87, 0xD6, 0x12, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(ReadBytes(kProfilesFile), DefaultProfiles());
+  Bytes progress;
+  PutDouble(progress, 12);
+  PutDouble(progress, 3456.75);
+  EXPECT_EQ(ReadBytes(kProgressFile), progress);
 }
 
 }  // namespace

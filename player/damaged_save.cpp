@@ -1,0 +1,35 @@
+#include "player/damaged_save.h"
+
+#include <cstdio>
+
+#include "platform/streams.h"
+#include "platform/system.h"
+#include "player/save_reader.h"
+
+namespace {
+
+const char* const kDamagedSuffix = ".damaged";
+
+void SetAside(const std::string& path) {
+  const std::string aside = path + kDamagedSuffix;
+  if (std::rename(path.c_str(), aside.c_str()) == 0) {
+    PrintErrorLine(path + " ends early and was set aside as " + aside);
+  } else {
+    PrintErrorLine(path + " ends early and could not be set aside");
+  }
+}
+
+}  // namespace
+
+bool ReadSaveFile(const std::string& path, const std::function<void(SaveReader&)>& read) {
+  {
+    OwnedStream stream(OpenFileForRead(path));
+    if (!stream) return false;
+    SaveReader reader(stream.get());
+    read(reader);
+    if (reader.Whole()) return true;
+  }
+  // The stream is closed before the file is moved.
+  SetAside(path);
+  return false;
+}

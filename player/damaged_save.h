@@ -1,0 +1,14 @@
+// Reading a save file that may be damaged. A file that ends before its reader has all its
+// fields is set aside under its own name plus ".damaged" (replacing an older one), one line on
+// standard error names it, and the game goes on as if the file were missing; its next save
+// writes a fresh one.
+#pragma once
+
+#include <functional>
+#include <string>
+
+class SaveReader;
+
+// Runs read over the file at path. True when the file was there and read whole; false when it
+// is missing or was set aside, and nothing read from it may then be used.
+bool ReadSaveFile(const std::string& path, const std::function<void(SaveReader&)>& read);

@@ -1,0 +1,32 @@
+#include "player/save_reader.h"
+
+#include <cstring>
+
+#include "platform/streams.h"
+
+uint64_t SaveReader::LittleEndian(int size) {
+  uint8_t bytes[8];
+  // Once the file has ended nothing more is read.
+  if (!whole_ || ReadBytes(stream_, bytes, size) < size) {
+    whole_ = false;
+    return 0;
+  }
+  uint64_t value = 0;
+  for (int i = 0; i < size; ++i) value |= static_cast<uint64_t>(bytes[i]) << (8 * i);
+  return value;
+}
+
+int32_t SaveReader::Int() {
+  return static_cast<int32_t>(LittleEndian(4));
+}
+
+int64_t SaveReader::Long() {
+  return static_cast<int64_t>(LittleEndian(8));
+}
+
+double SaveReader::Double() {
+  const uint64_t bits = LittleEndian(8);
+  double value;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}

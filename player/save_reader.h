@@ -1,0 +1,25 @@
+// The numbers of a save file read from its stream without ever failing: a read that finds
+// fewer bytes than it needs gives 0 and marks the file as not read whole, so a damaged file is
+// noticed by its reader instead of ending the program.
+#pragma once
+
+#include <cstdint>
+
+class TStream;
+
+class SaveReader {
+ public:
+  explicit SaveReader(TStream* stream) : stream_(stream) {}
+  // Little-endian, 4, 8 and 8 bytes.
+  int32_t Int();
+  int64_t Long();
+  double Double();
+  // True while every read so far found all its bytes.
+  bool Whole() const { return whole_; }
+
+ private:
+  uint64_t LittleEndian(int size);
+
+  TStream* stream_;
+  bool whole_ = true;
+};

@@ -1,0 +1,64 @@
+#!/bin/bash
+# Damaged save files do not stop the game: a profiles file cut short and an empty high-score
+# file lie beside the program. It reaches the title, sets both aside as ".damaged" with one line
+# each on standard error, and New game's level start writes both files whole again.
+# Usage: damaged_save_test.sh <path-to-virel> <build-dir>; output lands in <build-dir>/e2e/.
+set -u
+. "$(dirname "$0")/harness.sh"
+e2e_setup "$1" "$2"
+
+PROFILES=player_profiles_data.dat
+HIGHSCORE=player_highscore.dat
+GAME=$E2E_OUT/game
+mkdir -p "$GAME"
+# 100 bytes whose first name length runs far past the end of the file.
+head -c 100 /dev/zero | tr '\0' 'A' >"$GAME/$PROFILES"
+: >"$GAME/$HIGHSCORE"
+cp "$GAME/$PROFILES" "$E2E_OUT/planted_profiles"
+
+e2e_start_game
+e2e_find_window "Virel Version 1.31"
+
+# Both files are read once the loading is done, just before the title shows.
+deadline=$((SECONDS + 60))
+until [ "$(grep -c 'ends early and was set aside as' "$E2E_OUT/stderr.txt")" -eq 2 ]; do
+  kill -0 "$E2E_GAME_PID" 2>/dev/null || e2e_fail "the program ended at start-up: $(cat "$E2E_OUT/stderr.txt")"
+  [ $SECONDS -lt $deadline ] || e2e_fail "no line on standard error set the damaged files aside"
+  sleep 0.2
+done
+for file in $PROFILES $HIGHSCORE; do
+  grep -qx "$file ends early and was set aside as $file.damaged" "$E2E_OUT/stderr.txt" ||
+    e2e_fail "standard error does not name $file"
+  [ ! -e "$GAME/$file" ] || e2e_fail "$file is still in place"
+done
+cmp -s "$GAME/$PROFILES.damaged" "$E2E_OUT/planted_profiles" ||
+  e2e_fail "$PROFILES.damaged does not hold the damaged bytes"
+[ -f "$GAME/$HIGHSCORE.damaged" ] && [ ! -s "$GAME/$HIGHSCORE.damaged" ] ||
+  e2e_fail "$HIGHSCORE.damaged is not the empty file"
+
+# New game on the title: the first level start writes both files. The click is repeated until
+# the title takes it.
+deadline=$((SECONDS + 60))
+while [ ! -e "$GAME/$PROFILES" ] || [ ! -e "$GAME/$HIGHSCORE" ]; do
+  kill -0 "$E2E_GAME_PID" 2>/dev/null || e2e_fail "the program ended on the title"
+  [ $SECONDS -lt $deadline ] || e2e_fail "New game wrote no save files"
+  e2e_click 400 400
+  for tries in $(seq 50); do
+    [ -e "$GAME/$PROFILES" ] && [ -e "$GAME/$HIGHSCORE" ] && break
+    sleep 0.1
+  done
+done
+
+# The default slots with slot 0 at level 1: 212 bytes; the high score 0: 8 zero bytes.
+profiles=$(od -An -v -tx1 "$GAME/$PROFILES" | tr -s ' \n' ' ')
+[ "$(stat -c %s "$GAME/$PROFILES")" -eq 212 ] || e2e_fail "$PROFILES is not 212 bytes"
+case "$profiles" in
+  " 05 00 00 00 47 00 00 00 55 00 00 00 45 00 00 00 53 00 00 00 54 00 00 00 01 00 00 00 "*) ;;
+  *) e2e_fail "$PROFILES does not start with GUEST at level 1:$profiles" ;;
+esac
+[ "$(od -An -v -tx1 "$GAME/$HIGHSCORE" | tr -s ' \n' ' ')" = " 00 00 00 00 00 00 00 00 " ] ||
+  e2e_fail "$HIGHSCORE is not the high score 0"
+
+e2e_close_and_wait
+[ "$E2E_STATUS" -eq 0 ] || e2e_fail "exit status $E2E_STATUS after the window was closed"
+echo "PASS: output in $E2E_OUT"
