@@ -19,20 +19,21 @@ targets=(png_fuzz ogg_fuzz wav_fuzz save_files_fuzz http_response_fuzz)
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j"$(nproc)"
 
-# SDL allocates a WAV data chunk by its declared length before reading it; such an allocation
-# fails cleanly or is never touched, hence the large malloc limit of the sound loader's target.
-extra_options() {
-  [ "$1" = wav_fuzz ] && echo -malloc_limit_mb=8192
+# SDL allocates a WAV data chunk by the length the file declares before reading it; under
+# AddressSanitizer an allocation of gigabytes takes most of a minute, so for the sound loader's
+# target a large one fails at once instead, as it may on any machine (SDL checks for that).
+sanitizer_options() {
+  [ "$1" = wav_fuzz ] && echo allocator_may_return_null=1:max_allocation_size_mb=256
   return 0
 }
 
 run() {
   local name=$1
   mkdir -p "$out/corpus/$name" "$out/faults/$name"
-  # shellcheck disable=SC2046
-  "$out/tests/fuzz/$name" -max_total_time="$seconds" -print_final_stats=1 \
-    -artifact_prefix="$out/faults/$name/" $(extra_options "$name") \
-    "$out/corpus/$name" "$out/seeds/$name" >"$out/$name.log" 2>&1
+  ASAN_OPTIONS=$(sanitizer_options "$name") LSAN_OPTIONS=suppressions=$PWD/tests/fuzz/outside_leaks.supp \
+    "$out/tests/fuzz/$name" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$out/faults/$name/" "$out/corpus/$name" "$out/seeds/$name" \
+    >"$out/$name.log" 2>&1
 }
 
 # "cov: N ft: M" of the log's first INITED line and of its last status line.

@@ -1,7 +1,7 @@
 // libFuzzer target for the sound loader's WAV path (and, for bytes starting "OggS", its Ogg
 // path), with the dummy audio device open as in test mode. SDL allocates a WAV data chunk by
-// its declared length before reading it, hence the large malloc limit tools/fuzz.sh gives this
-// target (such an allocation fails cleanly or is never touched).
+// its declared length before reading it; tools/fuzz.sh makes a huge allocation fail at once
+// for this target, which SDL handles.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
