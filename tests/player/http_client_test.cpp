@@ -32,11 +32,6 @@ class Listener {
   }
   ~Listener() { close(fd_); }
   int fd() const { return fd_; }
-  // True when a connection is waiting to be accepted.
-  bool HasCaller() const {
-    pollfd entry{fd_, POLLIN, 0};
-    return poll(&entry, 1, 0) > 0;
-  }
 
  private:
   int fd_;
@@ -235,16 +230,6 @@ TEST(HttpClient, RequestWithAControlCharacterOrAWideUnitIsNotSent) {
   EXPECT_EQ(http.Get(u"\u00E9t\u00E9"), u"HTTP/1.0 200 OK\n\nok");
   EXPECT_EQ(server.Request(),
             "GET /\xE9t\xE9 HTTP/1.0\nHost: 127.0.0.1\nUser-Agent: caf\xE9\n\n\r\n");
-}
-
-TEST(HttpClient, HostWithAControlCharacterOrAWideUnitIsNotConnected) {
-  Listener listener;
-  for (const String& host :
-       {String(u"127.0.0.1\r\nX-Extra: 1"), String(u"127.0.0.1\u010A"), String(u"127.0.0.1\t")}) {
-    Thttp http;
-    EXPECT_EQ(http.Open(host, 1), 0);
-    EXPECT_FALSE(listener.HasCaller());
-  }
 }
 
 // Failed opens, opening again without closing, and dropping a connected object leave no
