@@ -8,12 +8,17 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <optional>
 
 #include "platform/internal/stream_types.h"
 
 struct TSocket {
   int fd = -1;
+  std::optional<std::chrono::steady_clock::time_point> deadline;
+  bool failed = false;
 };
 
 namespace {
@@ -31,6 +36,20 @@ bool WaitFor(int fd, short events, int timeoutMs) {
   return ready > 0;
 }
 
+// Waits until the socket is ready within the read time-out and what is left of its deadline;
+// a wait that runs out marks the socket failed.
+bool WaitForSocket(TSocket* socket, short events) {
+  if (socket->fd < 0 || socket->failed) return false;
+  int timeoutMs = kReadTimeoutMs;
+  if (socket->deadline) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+        *socket->deadline - std::chrono::steady_clock::now());
+    timeoutMs = static_cast<int>(std::clamp<int64_t>(left.count(), 0, kReadTimeoutMs));
+  }
+  if (timeoutMs == 0 || !WaitFor(socket->fd, events, timeoutMs)) socket->failed = true;
+  return !socket->failed;
+}
+
 class SocketStream : public TStream {
  public:
   SocketStream(TSocket* socket, bool autoClose) : socket_(socket), autoClose_(autoClose) {}
@@ -38,24 +57,30 @@ class SocketStream : public TStream {
     if (autoClose_) CloseSocket(socket_);
   }
   int Read(void* buffer, int size) override {
-    if (socket_->fd < 0 || !WaitFor(socket_->fd, POLLIN, kReadTimeoutMs)) return 0;
+    if (!WaitForSocket(socket_, POLLIN)) return 0;
     ssize_t count = recv(socket_->fd, buffer, static_cast<size_t>(size), 0);
+    if (count < 0) socket_->failed = true;
     return count > 0 ? static_cast<int>(count) : 0;
   }
   void Write(const void* data, int size) override {
     const auto* bytes = static_cast<const char*>(data);
-    while (socket_->fd >= 0 && size > 0) {
+    while (size > 0 && WaitForSocket(socket_, POLLOUT)) {
       ssize_t count = send(socket_->fd, bytes, static_cast<size_t>(size), MSG_NOSIGNAL);
-      if (count <= 0) return;
+      if (count <= 0) {
+        socket_->failed = true;
+        return;
+      }
       bytes += count;
       size -= static_cast<int>(count);
     }
   }
   // At the end when the peer has closed, or has sent nothing within the read time-out.
   bool AtEnd() override {
-    if (socket_->fd < 0 || !WaitFor(socket_->fd, POLLIN, kReadTimeoutMs)) return true;
+    if (!WaitForSocket(socket_, POLLIN)) return true;
     char byte;
-    return recv(socket_->fd, &byte, 1, MSG_PEEK) <= 0;
+    const ssize_t count = recv(socket_->fd, &byte, 1, MSG_PEEK);
+    if (count < 0) socket_->failed = true;
+    return count <= 0;
   }
 
  private:
@@ -105,8 +130,23 @@ TStream* CreateSocketStream(TSocket* socket, int autoClose) {
   return socket ? new SocketStream(socket, autoClose != 0) : nullptr;
 }
 
+void SetSocketDeadline(TSocket* socket, int milliseconds) {
+  if (socket) {
+    socket->deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  }
+}
+
+int SocketFailed(TSocket* socket) {
+  return socket && socket->failed ? 1 : 0;
+}
+
 void CloseSocket(TSocket* socket) {
   if (!socket || socket->fd < 0) return;
   close(socket->fd);
   socket->fd = -1;
+}
+
+void DeleteSocket(TSocket* socket) {
+  CloseSocket(socket);
+  delete socket;
 }

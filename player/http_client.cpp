@@ -1,11 +1,17 @@
 #include "player/http_client.h"
 
+#include <algorithm>
+
 #include "platform/network.h"
 #include "platform/streams.h"
 
 int32_t HttpPort = 80;
+int32_t HttpDeadlineMs = 10000;
 
 namespace {
+
+// How many bytes of the reply one read asks for.
+constexpr size_t kReadBlock = 4096;
 
 const char16_t kHexDigits[] = u"0123456789ABCDEF";
 
@@ -30,9 +36,22 @@ String HeaderStart(const char16_t* method, const String& path, const String& hos
 
 }  // namespace
 
+Thttp::~Thttp() {
+  Close();
+  DeleteSocket(sock);
+}
+
 int32_t Thttp::Open(const String& hostName, int32_t closeAfterReply) {
+  Close();
+  DeleteSocket(sock);
+  sock = nullptr;
+  if (!IsWireSafe(hostName)) return 0;
   sock = CreateTCPSocket();
-  if (ConnectSocket(sock, ResolveHostIp(ToUtf8(hostName), 0), HttpPort) != 1) return 0;
+  if (ConnectSocket(sock, ResolveHostIp(ToUtf8(hostName), 0), HttpPort) != 1) {
+    DeleteSocket(sock);
+    sock = nullptr;
+    return 0;
+  }
   host = hostName;
   stream = CreateSocketStream(sock, 1);
   autoClose = closeAfterReply;
@@ -40,7 +59,7 @@ int32_t Thttp::Open(const String& hostName, int32_t closeAfterReply) {
 }
 
 String Thttp::Get(const String& path) {
-  return Exchange(HeaderStart(u"GET", path, host, agent) + u"\n");
+  return Exchange(path, HeaderStart(u"GET", path, host, agent) + u"\n");
 }
 
 String Thttp::Post(const String& path, const std::vector<String>& names,
@@ -50,14 +69,20 @@ String Thttp::Post(const String& path, const std::vector<String>& names,
     body += UrlEncode(names[i]) + u"=" + UrlEncode(values[i]) + u"&";
   }
   if (!body.empty()) body.pop_back();
-  return Exchange(HeaderStart(u"POST", path, host, agent) + u"Content-Length: " +
-                  ToGameString(std::to_string(body.size())) +
-                  u"\nContent-Type: application/x-www-form-urlencoded\n\n" + body);
+  return Exchange(path, HeaderStart(u"POST", path, host, agent) + u"Content-Length: " +
+                            ToGameString(std::to_string(body.size())) +
+                            u"\nContent-Type: application/x-www-form-urlencoded\n\n" + body);
 }
 
-String Thttp::Exchange(const String& request) {
-  WriteLine(stream, TextToBytes(request));
-  String response = ReadHttpResponse(stream);
+String Thttp::Exchange(const String& path, const String& request) {
+  String response;
+  if (stream && IsWireSafe(path) && IsWireSafe(agent)) {
+    SetSocketDeadline(sock, HttpDeadlineMs);
+    WriteLine(stream, TextToBytes(request));
+    if (!ReadHttpResponse(stream, kHttpReplyCap, &response) || SocketFailed(sock) != 0) {
+      response.clear();
+    }
+  }
   if (autoClose != 0) Close();
   if (!response.empty()) response.pop_back();
   return response;
@@ -101,10 +126,35 @@ String Thttp::UrlDecode(const String& s) {
   return decoded;
 }
 
-String ReadHttpResponse(TStream* stream) {
-  String text;
-  while (StreamEof(stream) == 0) text += BytesToText(ReadLine(stream)) + u"\n";
-  return text;
+bool ReadHttpResponse(TStream* stream, size_t cap, String* text) {
+  text->clear();
+  char block[kReadBlock];
+  size_t total = 0;
+  bool lineOpen = false;
+  int count;
+  // One byte past the cap is enough to know the reply is too long.
+  while (total <= cap &&
+         (count = ReadBytes(stream, block,
+                            static_cast<int>(std::min(kReadBlock, cap + 1 - total)))) > 0) {
+    total += static_cast<size_t>(count);
+    for (int i = 0; i < count; ++i) {
+      const auto byte = static_cast<unsigned char>(block[i]);
+      lineOpen = byte != '\n' && byte != 0;
+      if (!lineOpen) {
+        *text += u'\n';
+      } else if (byte != '\r') {
+        *text += static_cast<char16_t>(byte);
+      }
+    }
+  }
+  if (lineOpen) *text += u'\n';
+  return total <= cap;
+}
+
+bool IsWireSafe(const String& text) {
+  return std::none_of(text.begin(), text.end(), [](char16_t unit) {
+    return unit < 0x20 || (unit >= 0x7F && unit <= 0x9F) || unit > 0xFF;
+  });
 }
 
 String BytesToText(const std::string& bytes) {

@@ -15,18 +15,32 @@ struct TSocket;
 
 // The port Open connects to: the web's own, 80.
 extern int32_t HttpPort;
+// How long one Get or Post may take in all, from sending the request to the reply's last byte.
+extern int32_t HttpDeadlineMs;
+// The longest reply a Get or Post takes; a longer one fails. The news needs far less.
+constexpr size_t kHttpReplyCap = 64 * 1024;
 
 // Open first and check its result; then Get or Post (once in practice: an HTTP/1.0 server
 // closes after one response); then Close, by the caller or by Get and Post themselves when
-// autoClose is 1. Dropping the object does not close the connection: close before that, and
-// before opening again.
+// autoClose is 1. Opening again, or dropping the object, closes what is still open.
+// Host, path and agent go on the wire as they are, so a control character or a unit above 255
+// in any of them is refused: nothing is sent and the call fails.
 class Thttp {
  public:
-  // Connects to the host; 1 on success. On failure host, stream and autoClose keep their values.
+  Thttp() = default;
+  Thttp(const Thttp&) = delete;
+  Thttp& operator=(const Thttp&) = delete;
+  ~Thttp();
+
+  // Connects to the host; 1 on success. On failure host and autoClose keep their values and
+  // nothing stays open.
   int32_t Open(const String& host, int32_t autoClose);
   // Sends "GET /" + path and returns the response's lines joined by LF, without a final LF.
+  // The empty text when the request was refused, or the reply was longer than the cap, was cut
+  // short or did not come whole within the deadline.
   String Get(const String& path);
   // Sends the pairs as a form-encoded body; values holds at least as many texts as names.
+  // Fails as Get does.
   String Post(const String& path, const std::vector<String>& names,
               const std::vector<String>& values);
   // Closes the stream, then the socket; 0.
@@ -45,11 +59,18 @@ class Thttp {
   int32_t autoClose = 0;
 
  private:
-  String Exchange(const String& request);
+  // Sends the request unless its path or the agent is refused, then reads the reply.
+  String Exchange(const String& path, const String& request);
 };
 
-// The stream's lines until its end, each followed by LF; carriage returns dropped.
-String ReadHttpResponse(TStream* stream);
+// The stream's lines until its end, each followed by LF; a line ends at a line feed or a zero
+// byte, carriage returns are dropped. Reads in blocks and stops once more than cap bytes came:
+// false then.
+bool ReadHttpResponse(TStream* stream, size_t cap, String* text);
+
+// True when every unit of the text can go into a request line or header as it is: no control
+// character, nothing above 255.
+bool IsWireSafe(const String& text);
 
 // Each byte one character (0..255), and back: each unit its low 8 bits.
 String BytesToText(const std::string& bytes);

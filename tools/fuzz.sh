@@ -1,28 +1,73 @@
 #!/usr/bin/env bash
-# Builds every libFuzzer target in tests/fuzz/ and runs each for a while (default 20 s; give
-# another number of seconds as the first argument). Each target's header holds its own build
-# line (starting "//   clang++") and run line (starting "//   /tmp/"); this script runs them
-# with the binaries under build/fuzz/.
+# Builds the libFuzzer targets with their seed corpora (the fuzz preset) and runs each for a
+# while: 20 s unless a number of seconds is given. With -p the targets run side by side instead
+# of one after another. Each target's coverage is printed as its run starts (once the seeds and
+# the corpus of earlier runs are read) and as it ends. New inputs gather in
+# build/fuzz/corpus/<target>/, faults in build/fuzz/faults/<target>/.
+# Usage: bash tools/fuzz.sh [-p] [seconds]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+parallel=0
+if [ "${1:-}" = "-p" ]; then
+  parallel=1
+  shift
+fi
 seconds=${1:-20}
-mkdir -p build/fuzz
-for target in tests/fuzz/*_fuzz.cpp; do
-  name=$(basename "$target" .cpp)
-  header=$(sed -n '1,/^#include/p' "$target" | sed -n 's|^//   ||p')
-  build=$(printf '%s\n' "$header" | sed -n '/^clang++/,/[^\\]$/p' | sed 's/\\$//' | tr '\n' ' ')
-  run=$(printf '%s\n' "$header" | grep '^/tmp/' | head -n 1)
-  build=${build//\/tmp\//build\/fuzz\/}
-  run=${run//\/tmp\//build\/fuzz\/}
-  run=$(printf '%s' "$run" | sed "s/-max_total_time=[0-9]*/-max_total_time=$seconds/")
-  echo "== $name: building"
-  eval "$build"
-  echo "== $name: fuzzing for $seconds s"
-  mkdir -p "build/fuzz/$name.corpus"
-  eval "$run build/fuzz/$name.corpus" >"build/fuzz/$name.log" 2>&1 || {
-    tail -n 40 "build/fuzz/$name.log"
-    echo "$name found a fault"
-    exit 1
-  }
-  tail -n 1 "build/fuzz/$name.log"
+out=build/fuzz
+targets=(png_fuzz ogg_fuzz wav_fuzz save_files_fuzz http_response_fuzz)
+
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j"$(nproc)"
+
+# SDL allocates a WAV data chunk by the length the file declares before reading it; under
+# AddressSanitizer an allocation of gigabytes takes most of a minute, so for the sound loader's
+# target a large one fails at once instead, as it may on any machine (SDL checks for that).
+sanitizer_options() {
+  [ "$1" = wav_fuzz ] && echo allocator_may_return_null=1:max_allocation_size_mb=256
+  return 0
+}
+
+run() {
+  local name=$1
+  mkdir -p "$out/corpus/$name" "$out/faults/$name"
+  ASAN_OPTIONS=$(sanitizer_options "$name") LSAN_OPTIONS=suppressions=$PWD/tests/fuzz/outside_leaks.supp \
+    "$out/tests/fuzz/$name" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$out/faults/$name/" "$out/corpus/$name" "$out/seeds/$name" \
+    >"$out/$name.log" 2>&1
+}
+
+# "cov: N ft: M" of the log's first INITED line and of its last status line.
+report() {
+  local name=$1 log=$out/$1.log
+  local start end runs
+  start=$(grep -m1 -o 'INITED cov: [0-9]* ft: [0-9]*' "$log" | sed 's/INITED //')
+  end=$(grep -o '^#[0-9]*.*cov: [0-9]* ft: [0-9]*' "$log" | tail -n 1 | grep -o 'cov: .*')
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+  echo "== $name: start $start, end $end, $runs runs"
+}
+
+failed=()
+if [ $parallel -eq 1 ]; then
+  echo "== fuzzing ${targets[*]} side by side for $seconds s"
+  pids=()
+  for name in "${targets[@]}"; do
+    run "$name" &
+    pids+=($!)
+  done
+  for i in "${!targets[@]}"; do
+    wait "${pids[$i]}" || failed+=("${targets[$i]}")
+  done
+  for name in "${targets[@]}"; do report "$name"; done
+else
+  for name in "${targets[@]}"; do
+    echo "== $name: fuzzing for $seconds s"
+    run "$name" || failed+=("$name")
+    report "$name"
+  done
+fi
+
+for name in "${failed[@]}"; do
+  tail -n 40 "$out/$name.log"
+  echo "$name found a fault (see $out/faults/$name/)"
 done
+[ ${#failed[@]} -eq 0 ]

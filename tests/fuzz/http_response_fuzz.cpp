@@ -1,13 +1,6 @@
 // libFuzzer target for the HTTP response reader and the news text's key lookup: the bytes as
 // a server would send them, read line by line into the response text, then every news key
-// looked up and the text URL-decoded. Build and run from the repository root:
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I. \
-//     tests/fuzz/http_response_fuzz.cpp \
-//     player/http_client.cpp player/news_fetch.cpp \
-//     fx/game_string.cpp platform/*.cpp \
-//     $(pkg-config --cflags --libs sdl2 SDL2_mixer alsa libpng vorbisfile vorbis ogg) \
-//     -o /tmp/http_response_fuzz
-//   /tmp/http_response_fuzz -max_total_time=60
+// looked up and the text URL-decoded.
 #include <cstddef>
 #include <cstdint>
 
@@ -17,8 +10,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   BytesStream stream(data, size);
-  const String text = ReadHttpResponse(&stream);
-  // Every byte but the line ends and zero bytes comes back as one character.
+  String text;
+  // Within the cap the whole reply is read; every byte but the line ends and zero bytes comes
+  // back as one character.
+  if (ReadHttpResponse(&stream, kHttpReplyCap, &text) != (size <= kHttpReplyCap)) __builtin_trap();
   if (text.size() > size + 1) __builtin_trap();
   for (const char16_t* key :
        {u"game_released_flag", u"news_headline", u"news_line1", u"news_line2", u"news_line3"}) {

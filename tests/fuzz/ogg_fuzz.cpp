@@ -1,7 +1,4 @@
-// libFuzzer target for the Ogg Vorbis reader. Build and run from the repository root:
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I. tests/fuzz/ogg_fuzz.cpp \
-//     platform/ogg_decode.cpp $(pkg-config --cflags --libs vorbisfile vorbis ogg) -o /tmp/ogg_fuzz
-//   /tmp/ogg_fuzz -max_total_time=60
+// libFuzzer target for the Ogg Vorbis reader.
 #include <cstddef>
 #include <cstdint>
 

@@ -1,7 +1,4 @@
-// libFuzzer target for the PNG reader. Build and run from the repository root:
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I. tests/fuzz/png_fuzz.cpp \
-//     platform/png_decode.cpp $(pkg-config --cflags --libs libpng) -o /tmp/png_fuzz
-//   /tmp/png_fuzz -max_total_time=60
+// libFuzzer target for the PNG reader.
 #include <cstddef>
 #include <cstdint>
 

@@ -1,13 +1,7 @@
 // libFuzzer target for the save-file readers: the same bytes read as a profiles file, a
 // progress file and a high-score file, with the stored totals bounded and truncated and the
 // levels truncated as the game takes them. A file that ends early only leaves its reader
-// short. Build and run from the repository root:
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I. \
-//     tests/fuzz/save_files_fuzz.cpp \
-//     player/save_records.cpp player/save_reader.cpp platform/*.cpp \
-//     $(pkg-config --cflags --libs sdl2 SDL2_mixer alsa libpng vorbisfile vorbis ogg) \
-//     -o /tmp/save_files_fuzz
-//   /tmp/save_files_fuzz -max_total_time=60
+// short.
 #include <cstddef>
 #include <cstdint>
 

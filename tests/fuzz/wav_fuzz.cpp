@@ -1,11 +1,7 @@
 // libFuzzer target for the sound loader's WAV path (and, for bytes starting "OggS", its Ogg
-// path), with the dummy audio device open as in test mode. Build and run from the root:
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I. tests/fuzz/wav_fuzz.cpp \
-//     platform/*.cpp $(pkg-config --cflags --libs sdl2 SDL2_mixer alsa libpng vorbisfile vorbis
-//     ogg) \ -o /tmp/wav_fuzz
-//   /tmp/wav_fuzz -max_total_time=60 -malloc_limit_mb=8192
-// SDL allocates a WAV data chunk by its declared length before reading it, hence the large
-// malloc limit (such an allocation fails cleanly or is never touched).
+// path), with the dummy audio device open as in test mode. SDL allocates a WAV data chunk by
+// its declared length before reading it; tools/fuzz.sh makes a huge allocation fail at once
+// for this target, which SDL handles.
 #include <cstddef>
 #include <cstdint>
 #include <vector>

@@ -68,8 +68,34 @@ TEST(Network, LinesGoBothWaysAndTheStreamClosesTheSocket) {
   peer.join();
   EXPECT_EQ(received, "GET /news.txt HTTP/1.0\n\r\n");
   EXPECT_EQ(lines, (std::vector<std::string>{"HTTP/1.0 200 OK", "", "news"}));
+  EXPECT_EQ(SocketFailed(socket), 0);  // the peer hung up after its reply
   CloseStream(stream);
   CloseSocket(socket);  // already closed with the stream: does nothing
+  DeleteSocket(socket);
+}
+
+// A peer that keeps sending never holds the reader past the socket's deadline.
+TEST(Network, DeadlineEndsReadingFromAPeerThatKeepsSending) {
+  Listener listener;
+  TSocket* socket = CreateTCPSocket();
+  ASSERT_EQ(ConnectSocket(socket, kLoopback, listener.port()), 1);
+  int peer = listener.Accept();
+  std::thread sender([peer] {
+    for (int i = 0; i < 600 && send(peer, "x", 1, MSG_NOSIGNAL) == 1; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  });
+  TStream* stream = CreateSocketStream(socket, 1);
+  SetSocketDeadline(socket, 300);
+  auto start = std::chrono::steady_clock::now();
+  while (!StreamEof(stream)) ReadLine(stream);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+  EXPECT_EQ(SocketFailed(socket), 1);
+  CloseStream(stream);
+  shutdown(peer, SHUT_RDWR);
+  sender.join();
+  close(peer);
+  DeleteSocket(socket);
 }
 
 TEST(Network, RefusedConnectionFails) {
@@ -81,7 +107,7 @@ TEST(Network, RefusedConnectionFails) {
   TSocket* socket = CreateTCPSocket();
   EXPECT_EQ(ConnectSocket(socket, kLoopback, port), 0);
   EXPECT_EQ(ConnectSocket(socket, 0, 80), 0);
-  CloseSocket(socket);
+  DeleteSocket(socket);
 }
 
 TEST(Network, ReadingFromAPeerThatNeverAnswersTimesOut) {
@@ -95,7 +121,9 @@ TEST(Network, ReadingFromAPeerThatNeverAnswersTimesOut) {
   EXPECT_EQ(StreamEof(stream), 1);
   auto waited = std::chrono::steady_clock::now() - start;
   EXPECT_LT(waited, std::chrono::seconds(15));
+  EXPECT_EQ(SocketFailed(socket), 1);  // what came in may be cut short
   CloseStream(stream);
+  DeleteSocket(socket);
   close(peer);
 }
 
