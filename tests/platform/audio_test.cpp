@@ -60,9 +60,9 @@ double MeasuredHertz(const std::vector<int16_t>& left, int rate) {
   return crossings / 2.0 / (static_cast<double>(last - first) / rate);
 }
 
-// The mix reaches the capture a few milliseconds late (the limiter looks that far ahead):
-// what was playing before a change is still heard for that long.
-constexpr double kMixLagSeconds = 0.01;
+// A change is heard up to one device buffer (23 ms) plus the limiter's look-ahead (2 ms)
+// late: the buffer being mixed when it is made still reaches the capture as it was.
+constexpr double kMixLagSeconds = 0.04;
 
 // The peak after the first kMixLagSeconds of the capture.
 int PeakAfterLag(const std::vector<int16_t>& samples) {
