@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <alsa/asoundlib.h>
 
+#include "platform/internal/channel_mixer.h"
 #include "platform/internal/test_hooks.h"
 
 namespace {
@@ -11,6 +12,13 @@ bool deviceOpen = false;
 int rate = 0;
 Uint16 format = 0;
 int channels = 0;
+
+// SDL_mixer's own channels stay idle: the game's channels are summed here in floating point,
+// where nothing clips, and the limiter keeps the sum under full scale.
+void MixIntoStream(void*, Uint8* stream, int length) {
+  if (DeviceMixStepsWithFrames()) return;
+  MixChannels(reinterpret_cast<int16_t*>(stream), length / (2 * channels));
+}
 
 void CaptureMix(void*, Uint8* stream, int length) {
   CaptureAudio(stream, length);
@@ -31,6 +39,14 @@ bool OpenAudioDevice() {
     return false;
   }
   Mix_QuerySpec(&rate, &format, &channels);
+  // Opened without leave to change the format, so the stream holds signed 16-bit samples.
+  if (format != AUDIO_S16SYS) {
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  StartChannelMix(channels, rate);
+  Mix_HookMusic(MixIntoStream, nullptr);
   deviceOpen = true;
   if (TestModeOn()) Mix_SetPostMix(CaptureMix, nullptr);
   return true;
@@ -38,7 +54,8 @@ bool OpenAudioDevice() {
 
 void CloseAudioDevice() {
   if (!deviceOpen) return;
-  Mix_HaltChannel(-1);
+  Mix_HookMusic(nullptr, nullptr);
+  HaltMixChannels();
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   deviceOpen = false;

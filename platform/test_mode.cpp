@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "platform/internal/audio_device.h"
+#include "platform/internal/channel_mixer.h"
 #include "platform/internal/image_store.h"
 #include "platform/internal/input_events.h"
 #include "platform/internal/render_context.h"
@@ -21,6 +22,10 @@ bool drawLogOn = false;
 std::vector<testmode::DrawRecord> drawLog;
 std::vector<uint32_t> lastFrame(static_cast<size_t>(kViewWidth) * kViewHeight, 0);
 std::vector<std::string> openedUrls;
+bool mixWithFrames = false;
+int owedAudioFrames = 0;  // audio frames not yet mixed, in sixtieths of a frame
+
+constexpr int kFrameRate = 60;
 
 // The audio thread may still mix while the process exits, so this is never destroyed.
 struct AudioCapture {
@@ -30,6 +35,17 @@ struct AudioCapture {
 AudioCapture& Capture() {
   static auto* capture = new AudioCapture();
   return *capture;
+}
+
+// One frame's share of the mix, the remainder carried to the next frame.
+void MixOneFrameOfAudio() {
+  owedAudioFrames += DeviceRate();
+  const int frames = owedAudioFrames / kFrameRate;
+  owedAudioFrames %= kFrameRate;
+  std::vector<int16_t> samples(static_cast<size_t>(frames) * DeviceChannels());
+  MixChannels(samples.data(), frames);
+  std::lock_guard<std::mutex> lock(Capture().mutex);
+  Capture().samples.insert(Capture().samples.end(), samples.begin(), samples.end());
 }
 
 }  // namespace
@@ -45,6 +61,7 @@ void RecordPresentedFrame(SDL_Renderer* renderer) {
 
 void FramePresented() {
   ++presentedFrames;
+  if (mixWithFrames && AudioDeviceOpen()) MixOneFrameOfAudio();
   if (frameHook) frameHook(presentedFrames);
 }
 
@@ -61,7 +78,12 @@ void RecordOpenedUrl(const std::string& url) {
   openedUrls.push_back(url);
 }
 
+bool DeviceMixStepsWithFrames() {
+  return mixWithFrames;
+}
+
 void CaptureAudio(const void* samples, int bytes) {
+  if (mixWithFrames) return;
   const auto* values = static_cast<const int16_t*>(samples);
   std::lock_guard<std::mutex> lock(Capture().mutex);
   Capture().samples.insert(Capture().samples.end(), values, values + bytes / 2);
@@ -184,6 +206,11 @@ bool SaveFramePng(const std::string& path) {
 std::vector<int16_t> CapturedAudio() {
   std::lock_guard<std::mutex> lock(Capture().mutex);
   return Capture().samples;
+}
+
+void MixAudioWithFrames(bool on) {
+  mixWithFrames = on;
+  owedAudioFrames = 0;
 }
 
 void ClearCapturedAudio() {

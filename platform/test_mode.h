@@ -86,6 +86,10 @@ uint32_t PixelAt(int x, int y);
 bool SaveFramePng(const std::string& path);
 
 // The mixed audio output since the last clear: interleaved signed 16-bit samples.
+// With MixAudioWithFrames on, every presented frame mixes the next 1/60 s into the capture
+// and the device itself stays silent: the capture follows the frames exactly, however
+// loaded the machine. Off (the default), the device's own output is captured as it plays.
+void MixAudioWithFrames(bool on);
 std::vector<int16_t> CapturedAudio();
 void ClearCapturedAudio();
 int AudioRate();

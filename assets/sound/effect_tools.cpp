@@ -7,7 +7,7 @@
 void FinishEffect(StereoBuffer& buffer, Float peak) {
   const Float loudest = PeakOf(buffer);
   if (loudest <= 0) return;
-  const Float gain = peak / loudest;
+  const Float gain = peak * kEffectHeadroom / loudest;
   // The sound ends where it has fallen 66 dB below its peak.
   Long end = buffer.Frames();
   while (end > 0 && std::fabs(buffer.left[static_cast<size_t>(end - 1)]) < loudest * 5e-4f &&

@@ -7,7 +7,7 @@ namespace {
 
 constexpr Int kRate = 44100;
 constexpr Double kTailSeconds = 8.0;  // long enough for every release and the room to die away
-constexpr Float kTargetRms = 0.11f;
+constexpr Float kTargetRms = 0.09f;   // leaves room for the effects played over it
 constexpr Float kShareToRoom = 0.05f;
 constexpr Float kRoomLevel = 2.2f;
 

@@ -17,5 +17,7 @@ void LogDraw(testmode::DrawRecord record);
 int FixedMilliseconds();
 // Test mode keeps the addresses instead of starting a browser.
 void RecordOpenedUrl(const std::string& url);
-// The mixed output of the audio device, appended as it is produced.
+// The mixed output of the audio device, appended as it is produced (unless the mix steps
+// with the frames, when the device leaves its stream silent).
 void CaptureAudio(const void* samples, int bytes);
+bool DeviceMixStepsWithFrames();

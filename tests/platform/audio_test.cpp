@@ -60,9 +60,18 @@ double MeasuredHertz(const std::vector<int16_t>& left, int rate) {
   return crossings / 2.0 / (static_cast<double>(last - first) / rate);
 }
 
-int Peak(const std::vector<int16_t>& samples) {
+// A change is heard up to one device buffer (23 ms) plus the limiter's look-ahead (2 ms)
+// late: the buffer being mixed when it is made still reaches the capture as it was.
+constexpr double kMixLagSeconds = 0.04;
+
+// The peak after the first kMixLagSeconds of the capture.
+int PeakAfterLag(const std::vector<int16_t>& samples) {
+  const size_t lag =
+      static_cast<size_t>(kMixLagSeconds * testmode::AudioRate()) * testmode::AudioChannels();
   int peak = 0;
-  for (int16_t s : samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+  for (size_t i = lag; i < samples.size(); ++i) {
+    peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
+  }
   return peak;
 }
 
@@ -110,7 +119,7 @@ TEST_F(AudioTest, ChannelVolumeScalesTheMixAndIsClamped) {
     SetChannelVolume(channel, volume);
     PlaySound(tone, channel);
     testmode::ClearCapturedAudio();
-    return Peak(CaptureFor(0.25));
+    return PeakAfterLag(CaptureFor(0.25));
   };
   int full = peakAt(1);
   EXPECT_NEAR(full, 20000, 200);
@@ -147,7 +156,8 @@ TEST_F(AudioTest, PausingAndResumingKeepsThePosition) {
   ASSERT_EQ(heard.size(), static_cast<size_t>(kFrames)) << "no sample lost or repeated";
   for (size_t i = 1; i < heard.size(); ++i) ASSERT_EQ(heard[i], heard[i - 1] + 1) << i;
   size_t silent = 0;
-  for (size_t i = pausedAt / 2; i < left.size() && left[i] == 0; ++i) ++silent;
+  const auto lag = static_cast<size_t>(kMixLagSeconds * testmode::AudioRate());
+  for (size_t i = pausedAt / 2 + lag; i < left.size() && left[i] == 0; ++i) ++silent;
   EXPECT_GT(silent, 4410u) << "the pause held the sound back for a while";
 }
 
