@@ -38,6 +38,10 @@ TEST(DisplayFit, WindowPointsMapBackToSurfacePixelsAndTheBarsToItsEdges) {
     EXPECT_EQ(x, c.surfaceX);
     EXPECT_EQ(y, c.surfaceY);
   }
+  int windowX, windowY;
+  SurfacePointToWindow(fit, 1280, 720, 640, 360, &windowX, &windowY);
+  EXPECT_EQ(windowX, 512);
+  EXPECT_EQ(windowY, 384);
 }
 
 }  // namespace
