@@ -176,8 +176,13 @@ void StrokeSixBlocks(SceneRun& run) {
                                {16, 7, 2, true}, {21, 6, 2, true}, {26, 6, 3, true},
                                {31, 7, 3, true}, {36, 7, 3, false}};
   if (run.frame == 1) {
-    for (Int x = 6; x <= 7; ++x) {
-      for (Int y = 1; y <= 3; ++y) CellColour[x][y] = 2;
+    // The area must be painted whole: no block of its colour may touch it.
+    for (Int x = 5; x <= 7; ++x) {
+      for (Int y = 0; y <= 4; ++y) {
+        bool inside = x >= 6 && y >= 1 && y <= 3;
+        if (inside) CellColour[x][y] = 2;
+        if (!inside && CellColour[x][y] == 2) CellColour[x][y] = 3;
+      }
     }
   }
   for (const Step& step : steps) {
