@@ -17,6 +17,7 @@
 #include "shell/game_screen.h"
 #include "shell/level_flow.h"
 #include "shell/screen_hooks.h"
+#include "shell/screen_overlays.h"
 #include "shell/splash_fade.h"
 #include "shell/title_screen.h"
 
@@ -36,14 +37,6 @@ void RegisterGameClasses() {
   for (const char* name : {"PngFont", "TEntity", "TSpark", "TEntityRainbow", "TRainbow", "UIButton",
                            "UIButtonSlider", "Thttp"}) {
     RegisterClassRecord(name);
-  }
-}
-
-void OpenDisplay() {
-  if (FullScreen == 1) {
-    OpenGraphics(FullScreenWidth, FullScreenHeight, 24, 60, 2);
-  } else {
-    OpenGraphics(800, 600, 0, 60, 0);
   }
 }
 
@@ -84,7 +77,7 @@ void GameMain() {
   if (SaveInUserAppDir == 1) SaveFolder = GetUserAppDir() + "/Virel_";
   PrintLine("Loading Virel. Please wait...");
   SetAppTitle(std::string("Virel ") + GameVersion + " " + LegalNotice());
-  OpenDisplay();
+  OpenDisplayMode(FullScreen);
 
   CreateMediaPhaseA();
   SplashFade(1, 100);
