@@ -216,6 +216,27 @@ e2e_watch_startup() {
   [ -e "$E2E_OUT/other.png" ] && mv "$E2E_OUT/other.png" "$E2E_OUT/title.png"
 }
 
+# e2e_wait_for_rest <name> <geometry>: steps the game a quarter of a second at a time until that
+# part of the view has looked alike in four held frames in a row: on the game screen the board
+# has stopped swaying and falling and no text passes over it, only the blocks' sheen moves.
+# <name>.png is the last shot and <name>_part.png its crop.
+e2e_wait_for_rest() {
+  local step alike=0 likeness
+  for step in $(seq 60); do
+    e2e_run_frames 15
+    e2e_shot "$1" || e2e_fail "no steady screenshot at frame $(e2e_frame)"
+    $E2E_CONVERT "$E2E_OUT/$1.png" -crop "$2" +repage "$E2E_OUT/$1_part.png"
+    if [ $step -gt 1 ]; then
+      likeness=$(e2e_likeness "$E2E_OUT/$1_part.png" "$E2E_OUT/$1_part_last.png")
+      echo "$1 frame $(e2e_frame): $2 like the last step's $likeness" >>"$E2E_OUT/rest.txt"
+      if awk "BEGIN { exit !($likeness > 0.95) }"; then alike=$((alike + 1)); else alike=0; fi
+      [ $alike -ge 3 ] && return 0
+    fi
+    cp "$E2E_OUT/$1_part.png" "$E2E_OUT/$1_part_last.png"
+  done
+  e2e_fail "$2 of the view did not come to rest ($1, see rest.txt)"
+}
+
 # e2e_start_new_game: through the start-up to the title, then New game on its main page; the
 # title takes 201 frames to leave, then the first level fades in.
 e2e_start_new_game() {

@@ -12,32 +12,11 @@ cell_x() { echo $((284 + 46 * $1 + 23)); }
 cell_y() { echo $((102 + 42 * $1 + 21)); }
 SQUARE=92x84+$((284 + 46 * 6))+$((102 + 42 * 2))
 
-# wait_for_rest <name>: steps the game a quarter of a second at a time until the square's cells
-# have looked alike in four held frames in a row: the board has stopped swaying and falling and
-# no text passes over it, only the blocks' sheen moves. <name>.png is the last shot and
-# <name>_square.png its crop.
-wait_for_rest() {
-  local step alike=0 likeness
-  for step in $(seq 60); do
-    e2e_run_frames 15
-    e2e_shot "$1" || e2e_fail "no steady screenshot at frame $(e2e_frame)"
-    $E2E_CONVERT "$E2E_OUT/$1.png" -crop "$SQUARE" +repage "$E2E_OUT/$1_square.png"
-    if [ $step -gt 1 ]; then
-      likeness=$(e2e_likeness "$E2E_OUT/$1_square.png" "$E2E_OUT/$1_square_last.png")
-      echo "$1 frame $(e2e_frame): square like the last step's $likeness" >>"$E2E_OUT/rest.txt"
-      if awk "BEGIN { exit !($likeness > 0.95) }"; then alike=$((alike + 1)); else alike=0; fi
-      [ $alike -ge 3 ] && return 0
-    fi
-    cp "$E2E_OUT/$1_square.png" "$E2E_OUT/$1_square_last.png"
-  done
-  e2e_fail "the square's cells did not come to rest ($1, see rest.txt)"
-}
-
 e2e_start_game
 e2e_start_new_game
 
 # Level 1's blocks fall into place; the square's first cell then holds its yellow block.
-wait_for_rest before
+e2e_wait_for_rest before "$SQUARE"
 read -r red green blue <<<"$(e2e_mean_colour "$E2E_OUT/before.png" 46x42+560+186)"
 echo "cell (6, 2) at rest before the stroke: red $red green $green blue $blue"
 awk "BEGIN { exit !($red > $blue + 0.15 && $green > $blue + 0.15) }" ||
@@ -56,9 +35,9 @@ e2e_run_frames 2
 # The cleared blocks fly off for a second before the column falls.
 e2e_run_frames 72
 e2e_shot falling || e2e_fail "no steady screenshot while the blocks fall"
-wait_for_rest settled
+e2e_wait_for_rest settled "$SQUARE"
 
-likeness=$(e2e_likeness "$E2E_OUT/before_square.png" "$E2E_OUT/settled_square.png")
+likeness=$(e2e_likeness "$E2E_OUT/before_part.png" "$E2E_OUT/settled_part.png")
 echo "square before and after: likeness $likeness"
 awk "BEGIN { exit !($likeness < 0.98) }" || e2e_fail "the square did not change after the stroke"
 kill -0 "$E2E_GAME_PID" 2>/dev/null || e2e_fail "the program ended during the stroke"
