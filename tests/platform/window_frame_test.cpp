@@ -7,6 +7,7 @@
 
 #include "platform/graphics.h"
 #include "platform/images.h"
+#include "platform/input.h"
 #include "platform/internal/png_decode.h"
 #include "platform/system.h"
 #include "platform/test_mode.h"
@@ -44,6 +45,23 @@ TEST(Window, ImagesStayValidWhenTheDisplayIsReopened) {
     EXPECT_EQ(testmode::PixelAt(60, 60 + fullScreen), 0x00AA00u) << "full screen " << fullScreen;
     EXPECT_EQ(testmode::PixelAt(50, 50), 0u);
   }
+}
+
+TEST(Window, AFailedSwitchKeepsTheDisplayDrawingInItsMode) {
+  StartTestPlatform();
+  SetColor(0, 0, 200);
+  FillRect(0, 0, 800, 600);
+  PresentFrame(-1);
+  testmode::FailNextDisplaySwitch();
+  EXPECT_EQ(OpenGraphics(1280, 720, 24, 60, 2), 0);
+  SetColor(200, 0, 0);
+  FillRect(10, 10, 10, 10);
+  PresentFrame(-1);
+  EXPECT_EQ(testmode::PixelAt(15, 15), 0xC80000u) << "still drawing";
+  EXPECT_EQ(testmode::PixelAt(30, 30), 0x0000C8u) << "into the same window";
+  testmode::MoveMouseInWindow(1000, 700);
+  EXPECT_EQ(GetMouseX(), 799) << "still the window's view";
+  EXPECT_EQ(GetMouseY(), 599);
 }
 
 TEST(Window, FrameHookSeesEveryFrameAndCloseRequestsAreReportedOnce) {
