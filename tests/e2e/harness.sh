@@ -224,8 +224,9 @@ e2e_wait_for_rest() {
   local step alike=0 likeness
   for step in $(seq 60); do
     e2e_run_frames 15
-    e2e_shot "$1" || e2e_fail "no steady screenshot at frame $(e2e_frame)"
-    $E2E_CONVERT "$E2E_OUT/$1.png" -crop "$2" +repage "$E2E_OUT/$1_part.png"
+    "$E2E_WINDOW_SHOT" "$E2E_WINDOW" "$E2E_OUT/grab.ppm" ||
+      e2e_fail "no steady screenshot at frame $(e2e_frame)"
+    $E2E_CONVERT "$E2E_OUT/grab.ppm" -write "$E2E_OUT/$1.png" -crop "$2" +repage "$E2E_OUT/$1_part.png"
     if [ $step -gt 1 ]; then
       likeness=$(e2e_likeness "$E2E_OUT/$1_part.png" "$E2E_OUT/$1_part_last.png")
       echo "$1 frame $(e2e_frame): $2 like the last step's $likeness" >>"$E2E_OUT/rest.txt"
