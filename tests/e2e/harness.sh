@@ -1,10 +1,15 @@
 # The end-to-end harness, sourced by the *_test.sh scripts: a private Xvfb display, the real
-# program started on it, its window found by title, real X input, screenshots and a graceful
-# close. Call e2e_setup <virel> <build-dir> first; everything is cleaned up on exit.
+# program started on it with the frame gate preloaded, real X input, screenshots and a graceful
+# close. The gate (frame_gate.c) counts the frames the program presents and holds it after the
+# frame the harness names, so every screenshot and every input lands on a known frame however
+# loaded the machine is. Call e2e_setup <virel> <build-dir> [<screen size>] first; everything is
+# cleaned up on exit.
 
 E2E_CONVERT=/usr/bin/convert
 E2E_COMPARE=/usr/bin/compare
 E2E_IMPORT=/usr/bin/import
+# The longest the program may take to reach a frame the harness waits for, and to end.
+E2E_PATIENCE=120
 
 e2e_fail() {
   echo "FAIL: $*" >&2
@@ -21,29 +26,32 @@ e2e_cleanup() {
   fi
 }
 
-# e2e_setup <virel> <build-dir>: output folder, the close tool and a display of our own.
+# e2e_setup <virel> <build-dir> [<width>x<height>]: output folder, the gate and the X tools
+# (built beside the tests), and a display of our own, 1024 x 768 unless told.
 e2e_setup() {
   E2E_VIREL=$1
-  E2E_BUILD=$2
-  E2E_NAME=$(basename "$0" .sh)
+  E2E_BUILD=$(cd "$2" && pwd)
+  E2E_SCREEN=${3:-1024x768}
+  E2E_NAME=$(basename "$0" .sh)${3:+_$3}
   E2E_OUT=$E2E_BUILD/e2e/$E2E_NAME
   rm -rf "$E2E_OUT"
   mkdir -p "$E2E_OUT"
+  E2E_GATE=$E2E_OUT/gate
+  mkdir -p "$E2E_GATE"
+  E2E_GATE_LIB=$E2E_BUILD/e2e/frame_gate.so
   E2E_CLOSE=$E2E_BUILD/e2e/close_window
-  local source
-  source=$(dirname "$0")/close_window.c
-  if [ ! -x "$E2E_CLOSE" ] || [ "$source" -nt "$E2E_CLOSE" ]; then
-    cc -O1 -o "$E2E_CLOSE" "$source" -lX11 || e2e_fail "cannot build close_window"
-  fi
+  E2E_WINDOW_SHOT=$E2E_BUILD/e2e/window_shot
+  [ -f "$E2E_GATE_LIB" ] && [ -x "$E2E_CLOSE" ] && [ -x "$E2E_WINDOW_SHOT" ] ||
+    e2e_fail "the frame gate, close_window or window_shot is not built"
   trap e2e_cleanup EXIT
 
   local n
   for n in $(seq 90 140); do
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$E2E_OUT/xvfb.log" 2>&1 &
+    Xvfb ":$n" -screen 0 "${E2E_SCREEN}x24" -nolisten tcp >"$E2E_OUT/xvfb.log" 2>&1 &
     E2E_XVFB_PID=$!
     local tries
-    for tries in $(seq 50); do
+    for tries in $(seq 300); do
       [ -e "/tmp/.X11-unix/X$n" ] && break
       kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
       sleep 0.1
@@ -58,33 +66,59 @@ e2e_setup() {
 }
 
 # e2e_start_game: runs a copy of the program from a folder of its own, so the save files it
-# writes beside itself start empty and stay out of the build tree, with its output captured.
+# writes beside itself start empty and stay out of the build tree, with its output captured;
+# the gate holds it after its first frame, and E2E_WINDOW is the window that frame went to.
 # Under the sanitizer build the leak check at exit is off: what it finds there is in the
-# desktop libraries SDL loads (and unloads), and it would turn the exit status into its own.
+# desktop libraries SDL loads (and unloads), and it would turn the exit status into its own;
+# the gate comes before the sanitizer's runtime in the load order, which it must be told.
 e2e_start_game() {
-  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0:verify_asan_link_order=0"
   E2E_GAME_DIR=$E2E_OUT/game
   mkdir -p "$E2E_GAME_DIR"
   cp "$E2E_VIREL" "$E2E_GAME_DIR/virel"
-  "$E2E_GAME_DIR/virel" >"$E2E_OUT/stdout.txt" 2>"$E2E_OUT/stderr.txt" &
+  echo 1 >"$E2E_GATE/run_to"
+  VIREL_FRAME_GATE=$E2E_GATE LD_PRELOAD=$E2E_GATE_LIB \
+    "$E2E_GAME_DIR/virel" >"$E2E_OUT/stdout.txt" 2>"$E2E_OUT/stderr.txt" &
   E2E_GAME_PID=$!
+  e2e_run_to 1
 }
 
-# e2e_find_window <title part>: waits up to 10 s for the window and sets E2E_WINDOW.
-e2e_find_window() {
-  local tries
-  for tries in $(seq 100); do
-    E2E_WINDOW=$(xdotool search --name "$1" 2>/dev/null | head -n 1)
-    [ -n "$E2E_WINDOW" ] && return 0
-    kill -0 "$E2E_GAME_PID" 2>/dev/null || e2e_fail "the program ended before its window opened"
-    sleep 0.1
+# e2e_frame: the number of frames presented so far.
+e2e_frame() {
+  local frame
+  frame=$(cat "$E2E_GATE/frame" 2>/dev/null)
+  echo "${frame:-0}"
+}
+
+# e2e_run_to <frame>: lets the program run until it has presented that frame and holds it
+# there; E2E_WINDOW follows the window it presents to.
+e2e_run_to() {
+  echo "$1" >"$E2E_GATE/run_to.new" && mv "$E2E_GATE/run_to.new" "$E2E_GATE/run_to"
+  local deadline=$((SECONDS + E2E_PATIENCE))
+  while [ "$(e2e_frame)" -lt "$1" ]; do
+    kill -0 "$E2E_GAME_PID" 2>/dev/null || e2e_fail "the program ended before frame $1"
+    [ $SECONDS -lt $deadline ] || e2e_fail "the program did not reach frame $1 (at $(e2e_frame))"
+    sleep 0.02
   done
-  e2e_fail "no window titled '$1'"
+  E2E_WINDOW=$(cat "$E2E_GATE/window" 2>/dev/null)
+  [ -n "$E2E_WINDOW" ] || e2e_fail "no window id from the frame gate"
 }
 
-# e2e_shot <name>: the window's contents as $E2E_OUT/<name>.png.
+# e2e_run_frames <count>: that many more frames, then held.
+e2e_run_frames() {
+  e2e_run_to $(($(e2e_frame) + $1))
+}
+
+# e2e_run_free: the program runs on without being held.
+e2e_run_free() {
+  rm -f "$E2E_GATE/run_to"
+}
+
+# e2e_shot <name>: the held window's contents as $E2E_OUT/<name>.png, once two grabs in a row
+# agree (the last frame has reached the display).
 e2e_shot() {
-  $E2E_IMPORT -window "$E2E_WINDOW" "$E2E_OUT/$1.png" 2>/dev/null
+  "$E2E_WINDOW_SHOT" "$E2E_WINDOW" "$E2E_OUT/grab.ppm" || return 1
+  $E2E_CONVERT "$E2E_OUT/grab.ppm" "$E2E_OUT/$1.png"
 }
 
 # e2e_likeness <shot.png> <picture.png>: normalised cross-correlation of the two (1 = the
@@ -93,28 +127,39 @@ e2e_likeness() {
   $E2E_COMPARE -metric NCC "$1" "$2" null: 2>&1 | awk '{ print $1 + 0 }'
 }
 
-# e2e_mean <shot.png>: mean brightness 0..1.
-e2e_mean() {
-  $E2E_CONVERT "$1" -colorspace Gray -format '%[fx:mean]' info:
+# e2e_mean_colour <shot.png> <geometry>: the mean red, green and blue (0..1) of a part of a shot.
+e2e_mean_colour() {
+  $E2E_CONVERT "$1" -crop "$2" +repage -format '%[fx:mean.r] %[fx:mean.g] %[fx:mean.b]' info:
 }
 
-e2e_click() {
+# e2e_move <x> <y>: the pointer to window pixels (x, y); the program sees it in the next frames.
+e2e_move() {
   xdotool mousemove --window "$E2E_WINDOW" "$1" "$2"
-  sleep 0.1
-  xdotool mousedown 1
-  sleep 0.1
-  xdotool mouseup 1
+  e2e_run_frames 2
 }
 
+# e2e_click <x> <y>: a press and release of the left button there, each seen in its own frames.
+e2e_click() {
+  e2e_move "$1" "$2"
+  xdotool mousedown 1
+  e2e_run_frames 2
+  xdotool mouseup 1
+  e2e_run_frames 2
+}
+
+# e2e_key <key>: a press and release of the key, as the keyboard sends it to the window.
 e2e_key() {
   xdotool key --window "$E2E_WINDOW" "$1"
+  e2e_run_frames 2
 }
 
-# e2e_close_and_wait: WM_DELETE_WINDOW, then the exit status within 10 s (124 on time-out).
+# e2e_close_and_wait: lets the program run, sends WM_DELETE_WINDOW and waits for its exit
+# status (124 if it does not end).
 e2e_close_and_wait() {
+  e2e_run_free
   "$E2E_CLOSE" "$E2E_WINDOW" || e2e_fail "cannot send the close request"
-  local tries
-  for tries in $(seq 100); do
+  local deadline=$((SECONDS + E2E_PATIENCE))
+  while [ $SECONDS -lt $deadline ]; do
     if ! kill -0 "$E2E_GAME_PID" 2>/dev/null; then
       wait "$E2E_GAME_PID"
       E2E_STATUS=$?
@@ -126,25 +171,77 @@ e2e_close_and_wait() {
   E2E_STATUS=124
 }
 
-# e2e_wait_for_title: waits for the loading line, then for the splashes (about 2.1 s of
-# fades) to give way to the title screen.
-e2e_wait_for_title() {
-  local deadline=$((SECONDS + 30))
-  while [ $SECONDS -lt $deadline ]; do
-    grep -q '^Loading Virel' "$E2E_OUT/stdout.txt" 2>/dev/null && break
-    sleep 0.2
+# e2e_classify <shot.png>: what a shot of the start-up shows: portal, maker, black or other.
+e2e_classify() {
+  local small=$E2E_OUT/small.png mean
+  mean=$($E2E_CONVERT "$1" -resize 200x150! -write "$small" -colorspace Gray -format '%[fx:mean]' info:)
+  if awk "BEGIN { exit !($mean < 0.004) }"; then
+    echo black
+  elif awk "BEGIN { exit !($(e2e_likeness "$small" "$E2E_OUT/ref_portal.png") > 0.9) }"; then
+    echo portal
+  elif awk "BEGIN { exit !($(e2e_likeness "$small" "$E2E_OUT/ref_maker.png") > 0.9) }"; then
+    echo maker
+  else
+    echo other
+  fi
+}
+
+# e2e_watch_startup: steps the start-up a few frames at a time, fewer than any splash lasts,
+# and classifies each held frame until the title has shown for two steps after the maker's
+# splash. E2E_STARTUP is what was seen in order ("portal maker other" when all is well); the
+# first shot of each is kept as portal.png, maker.png and title.png.
+e2e_watch_startup() {
+  local portal=$E2E_BUILD/media/gfx/splash/portal_800_600.png
+  local maker=$E2E_BUILD/media/gfx/splash/hoppmarksplash.png
+  [ -f "$portal" ] && [ -f "$maker" ] || e2e_fail "splash pictures missing from $E2E_BUILD/media"
+  $E2E_CONVERT "$portal" -resize 200x150! "$E2E_OUT/ref_portal.png"
+  $E2E_CONVERT "$maker" -resize 200x150! "$E2E_OUT/ref_maker.png"
+  E2E_STARTUP=""
+  local titles=0 step=0 shot kind
+  while [ $titles -lt 2 ]; do
+    step=$((step + 1))
+    [ $step -le 100 ] || e2e_fail "no title screen within 100 steps; saw:$E2E_STARTUP"
+    e2e_run_frames 12
+    shot=$(printf 'startup_%03d' $step)
+    e2e_shot "$shot" || e2e_fail "no steady screenshot at frame $(e2e_frame)"
+    kind=$(e2e_classify "$E2E_OUT/$shot.png")
+    echo "$shot frame $(e2e_frame) $kind" >>"$E2E_OUT/sequence.txt"
+    [ "$kind" = black ] && continue
+    # Anything but a splash before the maker's splash is the window opening, not the title.
+    [ "$kind" = other ] && [ ! -e "$E2E_OUT/maker.png" ] && continue
+    [ "$kind" = other ] && titles=$((titles + 1))
+    [ -e "$E2E_OUT/$kind.png" ] || cp "$E2E_OUT/$shot.png" "$E2E_OUT/$kind.png"
+    [ "${E2E_STARTUP##* }" != "$kind" ] && E2E_STARTUP="$E2E_STARTUP $kind"
   done
-  sleep 3
+  [ -e "$E2E_OUT/other.png" ] && mv "$E2E_OUT/other.png" "$E2E_OUT/title.png"
 }
 
-# e2e_start_new_game: New game on the title's main page; the title takes 201 frames to leave,
-# then the first level fades in.
+# e2e_wait_for_rest <name> <geometry>: steps the game a quarter of a second at a time until that
+# part of the view has looked alike in four held frames in a row: on the game screen the board
+# has stopped swaying and falling and no text passes over it, only the blocks' sheen moves.
+# <name>.png is the last shot and <name>_part.png its crop.
+e2e_wait_for_rest() {
+  local step alike=0 likeness
+  for step in $(seq 60); do
+    e2e_run_frames 15
+    "$E2E_WINDOW_SHOT" "$E2E_WINDOW" "$E2E_OUT/grab.ppm" ||
+      e2e_fail "no steady screenshot at frame $(e2e_frame)"
+    $E2E_CONVERT "$E2E_OUT/grab.ppm" -write "$E2E_OUT/$1.png" -crop "$2" +repage "$E2E_OUT/$1_part.png"
+    if [ $step -gt 1 ]; then
+      likeness=$(e2e_likeness "$E2E_OUT/$1_part.png" "$E2E_OUT/$1_part_last.png")
+      echo "$1 frame $(e2e_frame): $2 like the last step's $likeness" >>"$E2E_OUT/rest.txt"
+      if awk "BEGIN { exit !($likeness > 0.95) }"; then alike=$((alike + 1)); else alike=0; fi
+      [ $alike -ge 3 ] && return 0
+    fi
+    cp "$E2E_OUT/$1_part.png" "$E2E_OUT/$1_part_last.png"
+  done
+  e2e_fail "$2 of the view did not come to rest ($1, see rest.txt)"
+}
+
+# e2e_start_new_game: through the start-up to the title, then New game on its main page; the
+# title takes 201 frames to leave, then the first level fades in.
 e2e_start_new_game() {
+  e2e_watch_startup
   e2e_click 400 400
-  sleep 5
-}
-
-# e2e_mean_colour <shot.png> <geometry>: the mean red, green and blue (0..1) of a part of a shot.
-e2e_mean_colour() {
-  $E2E_CONVERT "$1" -crop "$2" +repage -format '%[fx:mean.r] %[fx:mean.g] %[fx:mean.b]' info:
+  e2e_run_frames 240
 }
