@@ -17,15 +17,10 @@ head -c 100 /dev/zero | tr '\0' 'A' >"$GAME/$PROFILES"
 cp "$GAME/$PROFILES" "$E2E_OUT/planted_profiles"
 
 e2e_start_game
-e2e_find_window "Virel Version 1.31"
-
 # Both files are read once the loading is done, just before the title shows.
-deadline=$((SECONDS + 60))
-until [ "$(grep -c 'ends early and was set aside as' "$E2E_OUT/stderr.txt")" -eq 2 ]; do
-  kill -0 "$E2E_GAME_PID" 2>/dev/null || e2e_fail "the program ended at start-up: $(cat "$E2E_OUT/stderr.txt")"
-  [ $SECONDS -lt $deadline ] || e2e_fail "no line on standard error set the damaged files aside"
-  sleep 0.2
-done
+e2e_watch_startup
+[ "$(grep -c 'ends early and was set aside as' "$E2E_OUT/stderr.txt")" -eq 2 ] ||
+  e2e_fail "no line on standard error set the damaged files aside: $(cat "$E2E_OUT/stderr.txt")"
 for file in $PROFILES $HIGHSCORE; do
   grep -qx "$file ends early and was set aside as $file.damaged" "$E2E_OUT/stderr.txt" ||
     e2e_fail "standard error does not name $file"
@@ -36,18 +31,10 @@ cmp -s "$GAME/$PROFILES.damaged" "$E2E_OUT/planted_profiles" ||
 [ -f "$GAME/$HIGHSCORE.damaged" ] && [ ! -s "$GAME/$HIGHSCORE.damaged" ] ||
   e2e_fail "$HIGHSCORE.damaged is not the empty file"
 
-# New game on the title: the first level start writes both files. The click is repeated until
-# the title takes it.
-deadline=$((SECONDS + 60))
-while [ ! -e "$GAME/$PROFILES" ] || [ ! -e "$GAME/$HIGHSCORE" ]; do
-  kill -0 "$E2E_GAME_PID" 2>/dev/null || e2e_fail "the program ended on the title"
-  [ $SECONDS -lt $deadline ] || e2e_fail "New game wrote no save files"
-  e2e_click 400 400
-  for tries in $(seq 50); do
-    [ -e "$GAME/$PROFILES" ] && [ -e "$GAME/$HIGHSCORE" ] && break
-    sleep 0.1
-  done
-done
+# New game on the title: the first level start writes both files.
+e2e_click 400 400
+e2e_run_frames 240
+[ -e "$GAME/$PROFILES" ] && [ -e "$GAME/$HIGHSCORE" ] || e2e_fail "New game wrote no save files"
 
 # The default slots with slot 0 at level 1: 212 bytes; the high score 0: 8 zero bytes.
 profiles=$(od -An -v -tx1 "$GAME/$PROFILES" | tr -s ' \n' ' ')
