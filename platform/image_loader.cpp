@@ -3,6 +3,7 @@
 #include "platform/images.h"
 #include "platform/internal/file_bytes.h"
 #include "platform/internal/image_store.h"
+#include "platform/internal/memory_counts.h"
 #include "platform/internal/png_decode.h"
 #include "platform/internal/render_context.h"
 
@@ -24,11 +25,12 @@ void MaskBlack(DecodedPicture* picture) {
 
 TImage* LoadCells(const std::string& url, int cellWidth, int cellHeight, int firstCell,
                   int cellCount, int flags, bool wholePicture) {
-  std::vector<uint8_t> bytes;
+  FileBytes file;
   DecodedPicture picture;
-  if (!ReadWholeFile(url, &bytes) || !DecodePng(bytes.data(), bytes.size(), &picture)) {
-    return nullptr;
-  }
+  if (!OpenWholeFile(url, &file)) return nullptr;
+  const bool decoded = DecodePng(file.data, file.size, &picture);
+  ReleaseFilePages(file);
+  if (!decoded) return nullptr;
   if (wholePicture) {
     cellWidth = picture.width;
     cellHeight = picture.height;
@@ -60,6 +62,7 @@ TImage* LoadCells(const std::string& url, int cellWidth, int cellHeight, int fir
         argb[static_cast<size_t>(y) * cellWidth + x] = ToArgb(source + x * 4);
     }
   }
+  CountPictureBytes(static_cast<size_t>(cellCount) * cellWidth * cellHeight * 4);
   return image;
 }
 
@@ -93,6 +96,7 @@ SDL_Texture* FrameTexture(TImage* image, int frame) {
   cell.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                    image->width, image->height);
   if (!cell.texture) return nullptr;
+  CountTextureBytes(static_cast<size_t>(image->width) * image->height * 4);
   SDL_UpdateTexture(cell.texture, nullptr, cell.argb.data(), image->width * 4);
   SDL_SetTextureScaleMode(cell.texture,
                           image->filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
