@@ -1,5 +1,7 @@
 #include "platform/image_preload.h"
 
+#include <malloc.h>
+
 #include "platform/decode_pool.h"
 #include "platform/images.h"
 
@@ -29,4 +31,7 @@ void FinishImageLoads(ImageBatch* batch) {
   batch->decoding.Wait();
   for (size_t i = 0; i < batch->loads.size(); ++i) *batch->loads[i].target = batch->images[i];
   delete batch;
+  // The files' decoded rows were freed piece by piece on every worker; what they leave free
+  // in the workers' heaps goes back to the system.
+  malloc_trim(0);
 }

@@ -1,5 +1,7 @@
 #include "platform/sound_preload.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstring>
@@ -119,4 +121,5 @@ void FinishSoundLoads() {
     }
   }
   Pending().clear();
+  malloc_trim(0);
 }
