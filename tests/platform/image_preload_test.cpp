@@ -18,8 +18,9 @@ TEST(ImagePreloadTest, TargetsAreFilledInOrderAtTheFinish) {
   StartTestPlatform();
   const std::string picture = Grey("test/picture.png", 20, 10);
   const std::string strip = Grey("test/strip.png", 192, 128);
-  TImage* whole = nullptr;
-  TImage* cells = nullptr;
+  // Pictures live as long as the program does, as in the game.
+  static TImage* whole = nullptr;
+  static TImage* cells = nullptr;
   TImage* missing = reinterpret_cast<TImage*>(1);
   ImageBatch* batch = BeginImageLoads({{&whole, picture, kImageFiltered, 0},
                                        {&cells, strip, kImageMaskedFiltered, 5},
@@ -41,8 +42,8 @@ TEST(ImagePreloadTest, TargetsAreFilledInOrderAtTheFinish) {
 TEST(ImagePreloadTest, EachBatchIsHandedOverByItsOwnFinish) {
   StartTestPlatform();
   FinishImageLoads(nullptr);
-  TImage* first = nullptr;
-  TImage* second = nullptr;
+  static TImage* first = nullptr;
+  static TImage* second = nullptr;
   ImageBatch* early = BeginImageLoads({{&first, Grey("test/one.png", 8, 8), kImageFiltered, 0}});
   ImageBatch* late = BeginImageLoads({{&second, Grey("test/two.png", 4, 4), kImageFiltered, 0}});
 
