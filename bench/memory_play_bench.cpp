@@ -58,6 +58,8 @@ int main(int argc, char** argv) {
   int stateFrames = 0;
   Int lastState = -1;
   testmode::SetFrameHook([&](int frame) {
+    // Test mode keeps the whole mix for the tests to look at; here it would only grow.
+    testmode::ClearCapturedAudio();
     stateFrames = GameState == lastState ? stateFrames + 1 : 0;
     lastState = GameState;
     if (GameState == 2 && CurrentLevel != level) {
