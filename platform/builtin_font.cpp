@@ -136,6 +136,21 @@ int GlyphIndex(unsigned char code) {
 SDL_Texture* texture = nullptr;
 uint32_t textureGeneration = 0;
 
+// White glyphs on transparent, kGlyphCount cells in one row.
+std::vector<uint32_t> SheetPixels() {
+  const int width = kGlyphCount * kGlyphWidth;
+  std::vector<uint32_t> pixels(static_cast<size_t>(width) * kGlyphHeight, 0);
+  for (int g = 0; g < kGlyphCount; ++g) {
+    const uint8_t* rows = GlyphRows(static_cast<unsigned char>(kFirst + g));
+    for (int y = 0; y < kGlyphHeight; ++y) {
+      for (int x = 0; x < kGlyphWidth; ++x) {
+        if (rows[y] & (0x80 >> x)) pixels[y * width + g * kGlyphWidth + x] = 0xFFFFFFFFu;
+      }
+    }
+  }
+  return pixels;
+}
+
 }  // namespace
 
 const uint8_t* GlyphRows(unsigned char code) {
@@ -152,19 +167,25 @@ SDL_Texture* BuiltinFontTexture(SDL_Renderer* renderer) {
   // The old texture went with its renderer.
   texture = nullptr;
   const int width = kGlyphCount * kGlyphWidth;
-  std::vector<uint32_t> pixels(static_cast<size_t>(width) * kGlyphHeight, 0);
-  for (int g = 0; g < kGlyphCount; ++g) {
-    const uint8_t* rows = GlyphRows(static_cast<unsigned char>(kFirst + g));
-    for (int y = 0; y < kGlyphHeight; ++y) {
-      for (int x = 0; x < kGlyphWidth; ++x) {
-        if (rows[y] & (0x80 >> x)) pixels[y * width + g * kGlyphWidth + x] = 0xFFFFFFFFu;
-      }
-    }
-  }
+  std::vector<uint32_t> pixels = SheetPixels();
   texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width,
                               kGlyphHeight);
   if (!texture) return nullptr;
   SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
   textureGeneration = DisplayGeneration();
   return texture;
+}
+
+pixman_image_t* GlyphPicture(unsigned char code) {
+  // Fully lit or fully clear pixels are the same pre-multiplied; each glyph is its own
+  // picture over the sheet so that sampling stops at its cell.
+  static std::vector<uint32_t> sheet = SheetPixels();
+  static std::array<pixman_image_t*, kGlyphCount> glyphs{};
+  int index = GlyphIndex(code);
+  if (!glyphs[index]) {
+    glyphs[index] =
+        pixman_image_create_bits(PIXMAN_a8r8g8b8, kGlyphWidth, kGlyphHeight,
+                                 sheet.data() + index * kGlyphWidth, kGlyphCount * kGlyphWidth * 4);
+  }
+  return glyphs[index];
 }

@@ -5,6 +5,7 @@
 
 #include "platform/graphics.h"
 #include "platform/internal/builtin_font.h"
+#include "platform/internal/cpu_draw.h"
 #include "platform/internal/image_store.h"
 #include "platform/internal/render_context.h"
 #include "platform/internal/test_hooks.h"
@@ -72,6 +73,14 @@ SDL_FRect Normalised(float x, float y, float w, float h) {
   return SDL_FRect{x, y, w, h};
 }
 
+CpuTint Tint() {
+  return CpuTint{blendMode, red, green, blue, AlphaByte()};
+}
+
+bool OnCpu() {
+  return CurrentDrawPath() == DrawPath::kCpu;
+}
+
 void ModulateTexture(SDL_Texture* texture) {
   SDL_SetTextureColorMod(texture, red, green, blue);
   SDL_SetTextureAlphaMod(texture, AlphaByte());
@@ -121,6 +130,10 @@ void SetClearColor(int r, int g, int b) {
 }
 
 void ClearScreen() {
+  if (OnCpu()) {
+    CpuClear(clearRed, clearGreen, clearBlue);
+    return;
+  }
   SDL_Renderer* renderer = ViewRenderer();
   if (!renderer) return;
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
@@ -135,6 +148,11 @@ void DrawImage(TImage* image, float x, float y, int frame) {
     record.image = image;
     record.frame = frame;
     LogDraw(record);
+  }
+  if (OnCpu()) {
+    CpuDrawPicture(FramePicture(image, frame), image->width, image->height, image->filtered, x, y,
+                   image->width * scaleX, image->height * scaleY, rotation, Tint());
+    return;
   }
   SDL_Texture* texture = FrameTexture(image, frame);
   if (!texture) return;
@@ -164,6 +182,10 @@ void FillRect(float x, float y, float width, float height) {
     record.height = height;
     LogDraw(record);
   }
+  if (OnCpu()) {
+    CpuFillRect(x, y, width * scaleX, height * scaleY, Tint());
+    return;
+  }
   SDL_Renderer* renderer = ViewRenderer();
   if (!renderer) return;
   SDL_FRect rect = Normalised(x, y, width * scaleX, height * scaleY);
@@ -178,11 +200,21 @@ void DrawText(const std::string& text, float x, float y) {
     record.text = text;
     LogDraw(record);
   }
+  float advance = kGlyphWidth * scaleX;
+  if (OnCpu()) {
+    // Glyphs are never mirrored or turned, as the accelerated renderer draws them.
+    for (size_t i = 0; i < text.size(); ++i) {
+      SDL_FRect dst =
+          Normalised(x + advance * static_cast<float>(i), y, advance, kGlyphHeight * scaleY);
+      CpuDrawPicture(GlyphPicture(static_cast<unsigned char>(text[i])), kGlyphWidth, kGlyphHeight,
+                     false, dst.x + dst.w / 2, dst.y + dst.h / 2, dst.w, dst.h, 0, Tint());
+    }
+    return;
+  }
   SDL_Renderer* renderer = ViewRenderer();
   SDL_Texture* font = renderer ? BuiltinFontTexture(renderer) : nullptr;
   if (!font) return;
   ModulateTexture(font);
-  float advance = kGlyphWidth * scaleX;
   for (size_t i = 0; i < text.size(); ++i) {
     SDL_Rect src = GlyphRect(static_cast<unsigned char>(text[i]));
     SDL_FRect dst =

@@ -27,7 +27,8 @@ int TakeChar();
 // Forgets key states and pending key hits and empties the typed-character queue.
 void ClearKeyboardState();
 
-// Mouse position in view pixels (0..799, 0..599 in both display modes).
+// Mouse position in surface pixels: the view's 0..799 x 0..599 in the window, the full
+// screen's 0..1279 x 0..719 (the view at its top left) in full screen.
 int GetMouseX();
 int GetMouseY();
 // Button 1 is the left button. 1 while it is held.

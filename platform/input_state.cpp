@@ -99,9 +99,8 @@ int ButtonIndex(int button) {
 }
 
 void TrackPointer(int windowX, int windowY) {
-  // The view sits at the window's top-left corner in both display modes.
-  mouseX = std::clamp(windowX, 0, kViewWidth - 1);
-  mouseY = std::clamp(windowY, 0, kViewHeight - 1);
+  // In full screen the surface is scaled into the display: back to its pixels.
+  WindowToSurface(windowX, windowY, &mouseX, &mouseY);
 }
 
 }  // namespace

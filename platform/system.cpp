@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/internal/audio_device.h"
+#include "platform/internal/draw_path_choice.h"
 #include "platform/internal/render_context.h"
 #include "platform/internal/test_hooks.h"
 
@@ -25,6 +26,8 @@ void InitPlatformModules() {
   static bool done = false;
   if (done) return;
   done = true;
+  // Before SDL starts here: the child that asks the OpenGL driver must not share its state.
+  StartRendererProbe();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     std::fprintf(stderr, "Virel cannot open a display: %s\n", SDL_GetError());
     EndProgram(1);

@@ -3,9 +3,11 @@
 #include <SDL.h>
 #include <png.h>
 
+#include <algorithm>
 #include <mutex>
 
 #include "platform/internal/audio_device.h"
+#include "platform/internal/cpu_draw.h"
 #include "platform/internal/image_store.h"
 #include "platform/internal/input_events.h"
 #include "platform/internal/render_context.h"
@@ -21,6 +23,8 @@ bool drawLogOn = false;
 std::vector<testmode::DrawRecord> drawLog;
 std::vector<uint32_t> lastFrame(static_cast<size_t>(kViewWidth) * kViewHeight, 0);
 std::vector<std::string> openedUrls;
+bool failNextSwitch = false;
+bool frameCapture = true;
 
 // The audio thread may still mix while the process exits, so this is never destroyed.
 struct AudioCapture {
@@ -38,9 +42,30 @@ bool TestModeOn() {
   return enabled;
 }
 
-void RecordPresentedFrame(SDL_Renderer* renderer) {
-  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, lastFrame.data(),
-                       kViewWidth * 4);
+void RecordPresentedFrame() {
+  if (!frameCapture) return;
+  if (SDL_Renderer* renderer = ViewRenderer()) {
+    SDL_Rect view{0, 0, kViewWidth, kViewHeight};
+    SDL_RenderReadPixels(renderer, &view, SDL_PIXELFORMAT_ARGB8888, lastFrame.data(),
+                         kViewWidth * 4);
+    return;
+  }
+  pixman_image_t* target = CpuTarget();
+  if (!target) return;
+  const auto* pixels = reinterpret_cast<const uint8_t*>(pixman_image_get_data(target));
+  int stride = pixman_image_get_stride(target);
+  int width = std::min(kViewWidth, pixman_image_get_width(target));
+  int height = std::min(kViewHeight, pixman_image_get_height(target));
+  for (int y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(pixels + static_cast<size_t>(y) * stride);
+    std::copy(row, row + width, lastFrame.begin() + static_cast<size_t>(y) * kViewWidth);
+  }
+}
+
+bool TakeFailedDisplaySwitch() {
+  bool fail = failNextSwitch;
+  failNextSwitch = false;
+  return fail;
 }
 
 void FramePresented() {
@@ -80,6 +105,19 @@ bool Enabled() {
   return enabled;
 }
 
+void UseRealDevices() {
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+}
+
+void SetFrameCapture(bool on) {
+  frameCapture = on;
+}
+
+void FailNextDisplaySwitch() {
+  failNextSwitch = true;
+}
+
 int RunProgram(const std::function<void()>& body) {
   try {
     body();
@@ -101,11 +139,17 @@ void SetFixedMilliseconds(int ms) {
   fixedMilliseconds = ms;
 }
 
-void MoveMouse(int viewX, int viewY) {
+void MoveMouse(int surfaceX, int surfaceY) {
+  int windowX, windowY;
+  SurfaceToWindow(surfaceX, surfaceY, &windowX, &windowY);
+  MoveMouseInWindow(windowX, windowY);
+}
+
+void MoveMouseInWindow(int windowX, int windowY) {
   SDL_Event event{};
   event.type = SDL_MOUSEMOTION;
-  event.motion.x = viewX;
-  event.motion.y = viewY;
+  event.motion.x = windowX;
+  event.motion.y = windowY;
   HandleInputEvent(event);
 }
 

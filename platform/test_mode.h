@@ -26,6 +26,12 @@ namespace testmode {
 // Call first, before InitPlatformModules or OpenGraphics.
 void Enable();
 bool Enabled();
+// For the benchmarks that time what a player sees: after Enable, the real display and sound
+// device instead of the offscreen ones.
+void UseRealDevices();
+// Whether each presented frame is kept for PixelAt and SaveFramePng (on by default); reading
+// the frame back from a GPU costs more than drawing it.
+void SetFrameCapture(bool on);
 
 // Thrown by EndProgram in test mode; RunProgram catches it.
 struct ProgramEnded {
@@ -46,8 +52,15 @@ int PresentedFrames();
 // A fixed value for GetMilliseconds (deterministic seeds); a negative value restores the clock.
 void SetFixedMilliseconds(int ms);
 
+// The next switch between window and full screen fails as a display without that mode would.
+void FailNextDisplaySwitch();
+
 // Injected input, seen by the game's next query exactly as the real events would be.
-void MoveMouse(int viewX, int viewY);
+// MoveMouse puts the pointer over a surface pixel (the view's in the window; in full screen on
+// a display smaller than the surface, the display pixel that shows it); MoveMouseInWindow puts
+// it on a window pixel.
+void MoveMouse(int surfaceX, int surfaceY);
+void MoveMouseInWindow(int windowX, int windowY);
 void SetMouseButton(int button, bool down);
 void PressKey(int key);
 void TypeText(const std::u16string& text);

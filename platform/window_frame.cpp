@@ -1,49 +1,178 @@
 #include <SDL.h>
+#include <pixman.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/graphics.h"
+#include "platform/internal/cpu_draw.h"
+#include "platform/internal/display_fit.h"
+#include "platform/internal/draw_path_choice.h"
 #include "platform/internal/input_events.h"
 #include "platform/internal/render_context.h"
 #include "platform/internal/test_hooks.h"
+#include "platform/internal/window_placement.h"
 
 namespace {
 
 constexpr double kFrameMs = 1000.0 / 60.0;
 
 SDL_Window* window = nullptr;
-SDL_Renderer* renderer = nullptr;
-SDL_Texture* view = nullptr;
+DrawPath path = DrawPath::kNone;
+bool fullScreen = false;
+int surfaceWidth = kViewWidth;
+int surfaceHeight = kViewHeight;
+FitRect fit{0, 0, kViewWidth, kViewHeight};
 uint32_t generation = 0;
 std::string appTitle;
 bool pointerHidden = false;
 
+// Accelerated path: the renderer and the target texture the surface is drawn in.
+SDL_Renderer* renderer = nullptr;
+SDL_Texture* view = nullptr;
+
+// CPU path: the target over the window surface itself when the surface fills the window
+// unscaled, else over a buffer of its own that is scaled into the window at each present.
+SDL_Surface* windowSurface = nullptr;
+std::vector<uint32_t> ownPixels;
+pixman_image_t* target = nullptr;
+pixman_image_t* windowImage = nullptr;
+
 // Pacing: by the vertical blank when presenting really waits for it, else by the timer.
 bool vsyncPaces = false;
 double nextFrameAt = 0;
-
-void CloseDisplay() {
-  if (view) SDL_DestroyTexture(view);
-  if (renderer) SDL_DestroyRenderer(renderer);
-  if (window) SDL_DestroyWindow(window);
-  view = nullptr;
-  renderer = nullptr;
-  window = nullptr;
-}
 
 double NowMs() {
   return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
          static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-void ShowView() {
-  SDL_SetRenderTarget(renderer, nullptr);
+void ReleaseCpuTarget() {
+  SetCpuTarget(nullptr);
+  if (target) pixman_image_unref(target);
+  if (windowImage && windowImage != target) pixman_image_unref(windowImage);
+  target = nullptr;
+  windowImage = nullptr;
+  windowSurface = nullptr;
+}
+
+void CloseDisplay() {
+  ReleaseCpuTarget();
+  ownPixels = {};
+  if (view) SDL_DestroyTexture(view);
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (window) SDL_DestroyWindow(window);
+  view = nullptr;
+  renderer = nullptr;
+  window = nullptr;
+  path = DrawPath::kNone;
+}
+
+pixman_format_code_t PixmanFormatOf(const SDL_Surface* surface) {
+  switch (surface->format->format) {
+    case SDL_PIXELFORMAT_ARGB8888:
+      return PIXMAN_a8r8g8b8;
+    case SDL_PIXELFORMAT_RGB888:
+      return PIXMAN_x8r8g8b8;
+    default:
+      return static_cast<pixman_format_code_t>(0);
+  }
+}
+
+// The window surface as a pixman image, made again whenever SDL made a new surface (after a
+// switch of mode). False when the window has no surface pixman can draw in.
+bool WrapWindowSurface() {
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  if (!surface) return false;
+  if (surface == windowSurface && windowImage) return true;
+  pixman_format_code_t format = PixmanFormatOf(surface);
+  if (format == 0) return false;
+  if (windowImage && windowImage != target) pixman_image_unref(windowImage);
+  if (windowImage == target && target) {
+    pixman_image_unref(target);
+    target = nullptr;
+  }
+  windowSurface = surface;
+  windowImage = pixman_image_create_bits(format, surface->w, surface->h,
+                                         static_cast<uint32_t*>(surface->pixels), surface->pitch);
+  fit = FitSurface(surfaceWidth, surfaceHeight, surface->w, surface->h);
+  bool direct = surface->w == surfaceWidth && surface->h == surfaceHeight;
+  if (direct) {
+    ownPixels = {};
+    target = windowImage;
+  } else if (!target) {
+    ownPixels.assign(static_cast<size_t>(surfaceWidth) * surfaceHeight, 0xFF000000u);
+    target = pixman_image_create_bits(PIXMAN_x8r8g8b8, surfaceWidth, surfaceHeight,
+                                      ownPixels.data(), surfaceWidth * 4);
+    pixman_image_set_filter(target, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    pixman_image_set_repeat(target, PIXMAN_REPEAT_PAD);
+  }
+  SetCpuTarget(target);
+  return target != nullptr;
+}
+
+// A fresh target of the surface's size (after a switch of mode).
+bool MakeCpuTarget() {
+  ReleaseCpuTarget();
+  ownPixels = {};
+  if (!WrapWindowSurface()) return false;
+  CpuClear(0, 0, 0);
+  return true;
+}
+
+bool MakeViewTexture() {
+  if (view) SDL_DestroyTexture(view);
+  view = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                           surfaceWidth, surfaceHeight);
+  if (!view) return false;
+  // The view is copied to the window as it stands; its alpha must not blend.
+  SDL_SetTextureBlendMode(view, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(view, SDL_ScaleModeLinear);
+  SDL_SetRenderTarget(renderer, view);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
-  SDL_Rect dst{0, 0, kViewWidth, kViewHeight};
+  return true;
+}
+
+void ShowAccelerated() {
+  SDL_SetRenderTarget(renderer, nullptr);
+  int width = surfaceWidth;
+  int height = surfaceHeight;
+  SDL_GetRendererOutputSize(renderer, &width, &height);
+  fit = FitSurface(surfaceWidth, surfaceHeight, width, height);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  SDL_Rect dst{fit.x, fit.y, fit.width, fit.height};
   SDL_RenderCopy(renderer, view, nullptr, &dst);
   SDL_RenderPresent(renderer);
   SDL_SetRenderTarget(renderer, view);
+}
+
+void ShowCpu() {
+  if (!windowImage) return;
+  if (target != windowImage) {
+    // The surface scaled to fit, black bars around it.
+    int width = pixman_image_get_width(windowImage);
+    int height = pixman_image_get_height(windowImage);
+    pixman_color_t black{0, 0, 0, 0xFFFF};
+    pixman_rectangle16_t whole{0, 0, static_cast<uint16_t>(width), static_cast<uint16_t>(height)};
+    pixman_image_fill_rectangles(PIXMAN_OP_SRC, windowImage, &black, 1, &whole);
+    pixman_transform_t scale;
+    pixman_transform_init_scale(&scale, pixman_double_to_fixed(double(surfaceWidth) / fit.width),
+                                pixman_double_to_fixed(double(surfaceHeight) / fit.height));
+    pixman_image_set_transform(target, &scale);
+    pixman_image_composite32(PIXMAN_OP_SRC, target, nullptr, windowImage, 0, 0, 0, 0, fit.x, fit.y,
+                             fit.width, fit.height);
+    pixman_image_set_transform(target, nullptr);
+  }
+  SDL_UpdateWindowSurface(window);
+  // A surface made again (the window changed size) is taken up for the next frame.
+  if (SDL_GetWindowSurface(window) != windowSurface) MakeCpuTarget();
+}
+
+void ShowView() {
+  if (path == DrawPath::kAccelerated) ShowAccelerated();
+  if (path == DrawPath::kCpu) ShowCpu();
 }
 
 // Some drivers accept vsync and then return at once, and a display may refresh at another
@@ -67,66 +196,113 @@ void PaceByTimer() {
   }
 }
 
+bool OpenRenderer() {
+  Uint32 flags = SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_ACCELERATED;
+  if (!TestModeOn()) flags |= SDL_RENDERER_PRESENTVSYNC;
+  renderer = SDL_CreateRenderer(window, -1, flags);
+  if (!renderer) {
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  }
+  ++generation;
+  if (!renderer || !MakeViewTexture()) return false;
+  if (!TestModeOn()) {
+    SDL_RendererInfo info;
+    bool vsyncOn =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    vsyncPaces = vsyncOn && VsyncGivesSixtyHertz();
+    if (vsyncOn && !vsyncPaces) SDL_RenderSetVSync(renderer, 0);
+  }
+  return true;
+}
+
+bool OpenWindow(bool wantFullScreen) {
+  DrawPath wanted = ChooseDrawPath();
+  // Without this SDL would present the window surface through OpenGL, loading the driver the
+  // CPU path exists to avoid.
+  if (wanted == DrawPath::kCpu) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  Uint32 windowFlags = wantFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+  window = SDL_CreateWindow(appTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            kViewWidth, kViewHeight, windowFlags);
+  if (!window) return false;
+  path = wanted;
+  fullScreen = wantFullScreen;
+  if (fullScreen) PlaceWindow(window, true, kViewWidth, kViewHeight);
+  vsyncPaces = false;
+  nextFrameAt = 0;
+  if (path == DrawPath::kCpu) return MakeCpuTarget();
+  return OpenRenderer();
+}
+
+// The same window into or out of full screen; on failure the mode it was in is kept.
+bool SwitchMode(bool wantFullScreen, int oldWidth, int oldHeight) {
+  if (wantFullScreen == fullScreen && oldWidth == surfaceWidth && oldHeight == surfaceHeight) {
+    return true;
+  }
+  Uint32 flags = wantFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+  if (TakeFailedDisplaySwitch() || SDL_SetWindowFullscreen(window, flags) != 0) {
+    surfaceWidth = oldWidth;
+    surfaceHeight = oldHeight;
+    return false;
+  }
+  fullScreen = wantFullScreen;
+  PlaceWindow(window, fullScreen, kViewWidth, kViewHeight);
+  bool made = path == DrawPath::kCpu ? MakeCpuTarget() : MakeViewTexture();
+  nextFrameAt = 0;
+  return made;
+}
+
 }  // namespace
 
+DrawPath CurrentDrawPath() {
+  return path;
+}
 SDL_Renderer* ViewRenderer() {
   return renderer;
 }
 uint32_t DisplayGeneration() {
   return generation;
 }
+int SurfaceWidth() {
+  return surfaceWidth;
+}
+int SurfaceHeight() {
+  return surfaceHeight;
+}
+
+void WindowToSurface(int windowX, int windowY, int* surfaceX, int* surfaceY) {
+  WindowPointToSurface(fit, surfaceWidth, surfaceHeight, windowX, windowY, surfaceX, surfaceY);
+}
+
+void SurfaceToWindow(int surfaceX, int surfaceY, int* windowX, int* windowY) {
+  SurfacePointToWindow(fit, surfaceWidth, surfaceHeight, surfaceX, surfaceY, windowX, windowY);
+}
 
 int OpenGraphics(int width, int height, int depth, int /*hertz*/, int /*flags*/) {
+  int oldWidth = surfaceWidth;
+  int oldHeight = surfaceHeight;
+  surfaceWidth = width;
+  surfaceHeight = height;
+  bool wantFullScreen = depth != 0;
+  if (window && !TakeRendererChoiceChange()) {
+    return SwitchMode(wantFullScreen, oldWidth, oldHeight) ? 1 : 0;
+  }
   CloseDisplay();
-  ++generation;
-  bool test = TestModeOn();
-  Uint32 windowFlags = depth == 0 ? 0 : SDL_WINDOW_FULLSCREEN;
-  window = SDL_CreateWindow(appTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                            height, windowFlags);
-  if (!window) return 0;
-  Uint32 rendererFlags = SDL_RENDERER_TARGETTEXTURE;
-  if (test) {
-    rendererFlags |= SDL_RENDERER_SOFTWARE;
-  } else {
-    rendererFlags |= SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
-  }
-  renderer = SDL_CreateRenderer(window, -1, rendererFlags);
-  if (!renderer && !test) {
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-  }
-  if (renderer) {
-    view = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                             kViewWidth, kViewHeight);
-  }
-  if (!view) {
+  if (!OpenWindow(wantFullScreen)) {
     CloseDisplay();
     return 0;
   }
-  // The view is copied to the window as it stands; its alpha must not blend.
-  SDL_SetTextureBlendMode(view, SDL_BLENDMODE_NONE);
-  SDL_SetRenderTarget(renderer, view);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
   if (pointerHidden) SDL_ShowCursor(SDL_DISABLE);
-  if (!test) {
-    SDL_RendererInfo info;
-    bool vsyncOn =
-        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    vsyncPaces = vsyncOn && VsyncGivesSixtyHertz();
-    if (vsyncOn && !vsyncPaces) SDL_RenderSetVSync(renderer, 0);
-    nextFrameAt = 0;
-  }
   return 1;
 }
 
 void PresentFrame(int sync) {
   PumpInputEvents();
-  if (renderer) {
-    if (TestModeOn()) RecordPresentedFrame(renderer);
+  if (path != DrawPath::kNone) {
+    if (TestModeOn()) RecordPresentedFrame();
     ShowView();
   }
   // Without a display the timer still paces, so the game's loops do not spin.
-  bool vsyncWaited = renderer && vsyncPaces;
+  bool vsyncWaited = path == DrawPath::kAccelerated && vsyncPaces;
   if (sync != 0 && !vsyncWaited && !TestModeOn()) PaceByTimer();
   PumpInputEvents();
   FramePresented();

@@ -14,6 +14,7 @@
 #include "shell/game_screen.h"
 #include "shell/level_flow.h"
 #include "shell/media_set.h"
+#include "shell/screen_overlays.h"
 #include "shell/splash_fade.h"
 #include "shell/title_screen.h"
 
@@ -34,14 +35,6 @@ void RegisterGameClasses() {
   for (const char* name : {"PngFont", "TEntity", "TSpark", "TEntityRainbow", "TRainbow", "UIButton",
                            "UIButtonSlider", "Thttp"}) {
     RegisterClassRecord(name);
-  }
-}
-
-void OpenDisplay() {
-  if (FullScreen == 1) {
-    OpenGraphics(FullScreenWidth, FullScreenHeight, 24, 60, 2);
-  } else {
-    OpenGraphics(800, 600, 0, 60, 0);
   }
 }
 
@@ -81,7 +74,7 @@ void GameMain() {
   if (SaveInUserAppDir == 1) SaveFolder = GetUserAppDir() + "/Virel_";
   PrintLine("Loading Virel. Please wait...");
   SetAppTitle(std::string(GameVersionLine) + " " + LegalNotice());
-  OpenDisplay();
+  OpenDisplayMode(FullScreen);
 
   CreateMediaPhaseA();
   SplashFade(1, 100);

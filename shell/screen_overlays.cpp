@@ -83,19 +83,20 @@ void DrawLetterbox() {
   SetColor(255, 255, 255);
 }
 
+int32_t OpenDisplayMode(int32_t fullScreen) {
+  if (fullScreen == 1) return OpenGraphics(FullScreenWidth, FullScreenHeight, 24, 60, 2);
+  return OpenGraphics(800, 600, 0, 60, 0);
+}
+
 void ToggleFullScreen() {
-  FullScreen = FullScreen == 1 ? 0 : 1;
-  if (FullScreen == 1) {
-    OpenGraphics(FullScreenWidth, FullScreenHeight, 24, 60, 2);
-  } else {
-    OpenGraphics(800, 600, 0, 60, 0);
-  }
+  int32_t wanted = FullScreen == 1 ? 0 : 1;
+  // A mode the display cannot give leaves the game in the one it has.
+  if (OpenDisplayMode(wanted) == 1) FullScreen = wanted;
 }
 
 void LeaveFullScreen() {
   if (FullScreen != 1) return;
-  OpenGraphics(800, 600, 0, 60, 0);
-  FullScreen = 0;
+  if (OpenDisplayMode(0) == 1) FullScreen = 0;
 }
 
 void CheckFullScreenKey() {

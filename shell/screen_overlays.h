@@ -32,6 +32,10 @@ void DrawBanner(float x, float y);
 // The last drawing of a frame: blacks out the margins around the view in full screen.
 void DrawLetterbox();
 
+// Opens the display, or switches the open one, to the window (0) or full screen (1);
+// 1 on success. The only place the display is opened.
+int32_t OpenDisplayMode(int32_t fullScreen);
+// A switch that fails leaves FullScreen and the display as they were.
 void ToggleFullScreen();
 // Back to the window when in full screen; nothing in the window.
 void LeaveFullScreen();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the game and the tests need, if any is missing.
 set -euo pipefail
-packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libasound2-dev libpng-dev zlib1g-dev
+packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libasound2-dev libpng-dev zlib1g-dev libpixman-1-dev
   libvorbis-dev libogg-dev libfreetype-dev fonts-dejavu-core libgl1-mesa-dri libegl-mesa0
   libgtest-dev libgmock-dev xvfb xauth xdotool libx11-dev imagemagick espeak-ng clang libclang-rt-14-dev)
 missing=()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <pixman.h>
 
 #include <cstdint>
 
@@ -13,3 +14,5 @@ const uint8_t* GlyphRows(unsigned char code);
 // White glyphs on transparent, all in one row, for the open display (made on first use).
 SDL_Texture* BuiltinFontTexture(SDL_Renderer* renderer);
 SDL_Rect GlyphRect(unsigned char code);
+// One glyph as a picture for the CPU path (made on first use).
+pixman_image_t* GlyphPicture(unsigned char code);

@@ -1,17 +1,20 @@
-// The decoded pictures behind every TImage: pixels kept in memory so that textures can be
-// made again for a reopened display.
+// The decoded pictures behind every TImage. Each frame's pixels are held once: on the CPU
+// path pre-multiplied and wrapped by a pixman image, on the accelerated path only until its
+// texture is made (a texture made again for a new renderer decodes the file again).
 #pragma once
 
 #include <SDL.h>
+#include <pixman.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 struct TImageFrame {
-  std::vector<uint32_t> argb;  // width x height, ARGB8888
+  std::vector<uint32_t> argb;         // width x height, ARGB8888; empty once a texture holds them
+  pixman_image_t* picture = nullptr;  // over argb, CPU path
   SDL_Texture* texture = nullptr;
-  uint32_t generation = 0;  // display the texture was made for
+  uint32_t generation = 0;  // renderer the texture was made for
 };
 
 struct TImage {
@@ -19,9 +22,16 @@ struct TImage {
   int width = 0;  // of one frame
   int height = 0;
   bool filtered = false;
+  bool premultiplied = false;
+  // How the frames were cut, to decode them again.
+  int flags = 0;
+  int firstCell = 0;
+  bool wholePicture = true;
   std::vector<TImageFrame> frames;
 };
 
-// The frame's texture for the open display, made on first use; null without a display or
-// for a frame outside the image.
+// The frame's texture for the open renderer, made on first use; null without one or for a
+// frame outside the image.
 SDL_Texture* FrameTexture(TImage* image, int frame);
+// The frame as a pre-multiplied pixman image (CPU path); null for a frame outside the image.
+pixman_image_t* FramePicture(TImage* image, int frame);

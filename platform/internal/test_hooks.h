@@ -8,7 +8,9 @@
 
 bool TestModeOn();
 // Before the view is shown: keeps its pixels as the last presented frame.
-void RecordPresentedFrame(SDL_Renderer* renderer);
+void RecordPresentedFrame();
+// True once after FailNextDisplaySwitch: the switch it asks for is to fail.
+bool TakeFailedDisplaySwitch();
 // After a frame is shown: counts it and calls the frame hook.
 void FramePresented();
 bool DrawLogOn();

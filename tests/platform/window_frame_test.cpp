@@ -7,7 +7,10 @@
 
 #include "platform/graphics.h"
 #include "platform/images.h"
+#include "platform/input.h"
+#include "platform/internal/image_store.h"
 #include "platform/internal/png_decode.h"
+#include "platform/renderer_choice.h"
 #include "platform/system.h"
 #include "platform/test_mode.h"
 #include "tests/support/fixture_media.h"
@@ -44,6 +47,41 @@ TEST(Window, ImagesStayValidWhenTheDisplayIsReopened) {
     EXPECT_EQ(testmode::PixelAt(60, 60 + fullScreen), 0x00AA00u) << "full screen " << fullScreen;
     EXPECT_EQ(testmode::PixelAt(50, 50), 0u);
   }
+}
+
+TEST(Window, ATextureHoldsThePixelsAndANewRendererDecodesTheFileAgain) {
+  StartTestPlatform();
+  std::vector<uint8_t> pixels(4 * 4 * 3, 0);
+  for (size_t i = 2; i < pixels.size(); i += 3) pixels[i] = 150;
+  TImage* image = LoadImage(RegisterFixture("blue.png", EncodeRgb(4, 4, pixels)), 2);
+  for (int renderer = 0; renderer < 2; ++renderer) {
+    // SDL's own renderer stands in for a GPU's: the same path, offscreen.
+    ChooseRenderer("software", false);
+    ASSERT_EQ(OpenGraphics(800, 600, 0, 60, 0), 1);
+    SetClearColor(0, 0, 0);
+    ClearScreen();
+    DrawImage(image, 40, 40);
+    PresentFrame(-1);
+    EXPECT_EQ(testmode::PixelAt(40, 40), 0x000096u) << "renderer " << renderer;
+    EXPECT_TRUE(image->frames[0].argb.empty()) << "no second copy beside the texture";
+  }
+}
+
+TEST(Window, AFailedSwitchKeepsTheDisplayDrawingInItsMode) {
+  StartTestPlatform();
+  SetColor(0, 0, 200);
+  FillRect(0, 0, 800, 600);
+  PresentFrame(-1);
+  testmode::FailNextDisplaySwitch();
+  EXPECT_EQ(OpenGraphics(1280, 720, 24, 60, 2), 0);
+  SetColor(200, 0, 0);
+  FillRect(10, 10, 10, 10);
+  PresentFrame(-1);
+  EXPECT_EQ(testmode::PixelAt(15, 15), 0xC80000u) << "still drawing";
+  EXPECT_EQ(testmode::PixelAt(30, 30), 0x0000C8u) << "into the same window";
+  testmode::MoveMouseInWindow(1000, 700);
+  EXPECT_EQ(GetMouseX(), 799) << "still the window's view";
+  EXPECT_EQ(GetMouseY(), 599);
 }
 
 TEST(Window, FrameHookSeesEveryFrameAndCloseRequestsAreReportedOnce) {

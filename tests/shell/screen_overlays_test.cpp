@@ -140,6 +140,23 @@ TEST_F(OverlayTest, WOnTheGameScreenSwitchesToFullScreenAndBack) {
   EXPECT_EQ(FullScreen, 0);
 }
 
+TEST_F(OverlayTest, ASwitchThatFailsLeavesTheGameInTheModeItWasIn) {
+  // W at frame 5 fails to reach full screen; W at frame 10 works; W at frame 15 fails to
+  // leave it.
+  FullScreen = 0;
+  int modeAt[20] = {};
+  Play(1, [&](int frame) {
+    if (frame < 20) modeAt[frame] = FullScreen;
+    if (frame == 5 || frame == 15) testmode::FailNextDisplaySwitch();
+    if (frame == 5 || frame == 10 || frame == 15) testmode::PressKey(87);
+    if (frame == 19) testmode::RequestClose();
+  });
+  EXPECT_EQ(modeAt[8], 0) << "the failed switch kept the window";
+  EXPECT_EQ(modeAt[13], 1);
+  EXPECT_EQ(modeAt[18], 1) << "the failed switch kept full screen";
+  FullScreen = 0;
+}
+
 TEST_F(OverlayTest, LeaveFullScreenOnlyActsInFullScreen) {
   FullScreen = 0;
   LeaveFullScreen();

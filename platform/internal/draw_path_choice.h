@@ -1,0 +1,21 @@
+// Which drawing path the display opens with. A real GPU keeps SDL's accelerated renderer; a
+// software rasterizer behind OpenGL (llvmpipe, softpipe, swrast) or no OpenGL at all gets the
+// CPU path. The OpenGL driver is asked in a short-lived child process, so that the CPU path
+// never has it (or LLVM) loaded in the game's own process.
+#pragma once
+
+#include <string>
+
+#include "platform/internal/render_context.h"
+
+// Starts the question in a child process; call before SDL is initialised in this process.
+void StartRendererProbe();
+// The path for the display about to open: a benchmark's choice, test mode's CPU path, or
+// the probe's answer (waited for on first use).
+DrawPath ChooseDrawPath();
+// A benchmark's choice of SDL render driver ("" for none, "cpu" for the CPU path).
+const std::string& ChosenRenderDriver();
+// True once per change of the benchmark's choice: the display must be made again.
+bool TakeRendererChoiceChange();
+// Whether an OpenGL renderer name is a software rasterizer.
+bool IsSoftwareRasterizer(const std::string& glRenderer);
