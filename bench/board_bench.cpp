@@ -1,27 +1,23 @@
 // The cost of one game-screen frame on a full board: the board's logic (stroke, cursor,
-// falling, fly-off, board effects, row sweep) and the submission of its drawing, at rest and
-// in the frames after a clear. Prints figures; it never passes or fails.
+// falling, fly-off, board effects, row sweep) and its drawing, made real by presenting the
+// frame, at rest and in the frames after a clear, beside the cost of presenting an empty
+// frame. Prints figures; it never passes or fails.
 #include <chrono>
 #include <cstdio>
 
+#include "bench/support/bench_startup.h"
 #include "board/board_drawing.h"
 #include "board/board_grids.h"
 #include "board/fly_off.h"
 #include "board/gravity.h"
 #include "board/level_files.h"
-#include "board/mouse_input.h"
 #include "board/paint_stroke.h"
 #include "board/row_sweep.h"
 #include "board/score.h"
 #include "board/screen_fx.h"
-#include "media/creation_phases.h"
-#include "media/media_set.h"
-#include "platform/embedded_files.h"
 #include "platform/graphics.h"
-#include "platform/system.h"
 #include "platform/test_mode.h"
-#include "shell/game_main.h"
-#include "shell/screen_hooks.h"
+#include "board/mouse_input.h"
 
 namespace {
 
@@ -32,7 +28,12 @@ struct Cost {
   double drawMs = 0;
 };
 
-// One frame of the board's share of the game screen, without presenting it.
+double Since(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// One frame of the board's share of the game screen; the draws are carried out when the
+// frame is presented.
 Cost BoardFrame() {
   Cost cost;
   const auto start = Clock::now();
@@ -43,17 +44,30 @@ Cost BoardFrame() {
   UpdateScreenFx();
   UpdateRowSweep();
   const auto logicEnd = Clock::now();
+  SetClearColor(0, 0, 0);
+  ClearScreen();
   DrawBoard(BoardX + ShakeX, BoardY + ShakeY, BoardAlpha);
   if (FlyOffActive == 1) DrawFlyOff(BoardX, BoardY);
-  const auto drawEnd = Clock::now();
+  PresentFrame(0);
   cost.logicMs = std::chrono::duration<double, std::milli>(logicEnd - start).count();
-  cost.drawMs = std::chrono::duration<double, std::milli>(drawEnd - logicEnd).count();
+  cost.drawMs = Since(logicEnd);
   return cost;
 }
 
 void Report(const char* name, int frames, const Cost& total) {
-  std::printf("%-34s logic %.4f ms/frame, draw submission %.4f ms/frame (%d frames)\n", name,
+  std::printf("%-34s logic %.4f ms/frame, draw and present %.4f ms/frame (%d frames)\n", name,
               total.logicMs / frames, total.drawMs / frames, frames);
+}
+
+// The same frame with nothing drawn on the board: what presenting alone costs.
+double EmptyFrameMs(int frames) {
+  const auto start = Clock::now();
+  for (int i = 0; i < frames; i++) {
+    SetClearColor(0, 0, 0);
+    ClearScreen();
+    PresentFrame(0);
+  }
+  return Since(start) / frames;
 }
 
 Cost RunFrames(int frames) {
@@ -85,14 +99,7 @@ Cost ClearSquare() {
 }  // namespace
 
 int main() {
-  testmode::Enable();
-  testmode::SetFixedMilliseconds(1000);
-  InitPlatformModules();
-  OpenGraphics(800, 600, 0, 60, 0);
-  InstallScreenHooks();
-  RegisterEmbeddedMedia();
-  CreateMediaPhaseA();
-  CreateMediaPhaseC();
+  StartBenchGame();
   NewBoard();
   ResetFallState();
   LoadLevelFile(1);
@@ -100,6 +107,7 @@ int main() {
   ResetMouseInput();
 
   const int frames = 2000;
+  std::printf("%-34s present %.4f ms/frame\n", "empty frame", EmptyFrameMs(frames));
   Report("full board at rest", frames, RunFrames(frames));
 
   const int clears = 50;

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "bench/support/bench_startup.h"
 #include "board/board_grids.h"
 #include "board/paint_stroke.h"
 #include "fx/background_particles.h"
@@ -15,14 +16,8 @@
 #include "fx/particle_shapes.h"
 #include "fx/sparks.h"
 #include "fx/stroke_trail.h"
-#include "media/creation_phases.h"
-#include "media/media_set.h"
-#include "platform/embedded_files.h"
 #include "platform/graphics.h"
-#include "platform/system.h"
-#include "platform/test_mode.h"
-#include "shell/game_main.h"
-#include "shell/screen_hooks.h"
+#include "media/media_set.h"
 
 namespace {
 
@@ -75,19 +70,7 @@ Figures BigClears() {
 }  // namespace
 
 int main() {
-  testmode::Enable();
-  testmode::SetFixedMilliseconds(1000);
-  InitPlatformModules();
-  OpenGraphics(800, 600, 0, 60, 0);
-  InstallScreenHooks();
-  RegisterEmbeddedMedia();
-  CreateMediaPhaseA();
-  CreateMediaPhaseB();
-  CreateMediaPhaseC();
-  ShapePointTotal = 0;
-  for (int n = 1; n <= 18; n++) {
-    LoadParticleShape(n, "incbin::ParticleSave/part" + std::to_string(n) + ".par");
-  }
+  StartBenchGame();
 
   // A clear of 30 blocks every 4 seconds: 30 bursts, the largest figure and a shockwave;
   // once drawn, once with the pictures taken away to show the objects' own cost.

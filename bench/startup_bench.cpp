@@ -1,13 +1,19 @@
-// Start-up cost: runs the whole start-up of the game with frames paced to 60 Hz (as the
-// window does), stops at the first title frame, and prints how long it took, how much of it
-// the loading added beyond the four splash fades, and the peak resident memory.
+// Start-up cost: runs the whole start-up of the game, stops at the first title frame, and
+// prints how long it took against the floor of the four splash fades (124 frames at 60 Hz),
+// the frame gaps behind the splashes, and the memory report at the first title frame.
+//
+//   startup_bench          test mode, every frame paced to 60 Hz here (as the window does)
+//   startup_bench window   the drawing path the program picks for the display in DISPLAY,
+//                          paced by the program itself
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <string>
+#include <cstring>
 #include <thread>
 #include <vector>
 
+#include "bench/support/memory_report.h"
+#include "platform/renderer_choice.h"
 #include "platform/test_mode.h"
 #include "shell/game_main.h"
 
@@ -18,31 +24,50 @@ using Clock = std::chrono::steady_clock;
 constexpr int kFadeFrames = 4 * 31;
 constexpr double kFrameMs = 1000.0 / 60.0;
 
-long PeakResidentKb() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
-  }
-  return -1;
-}
-
 double Ms(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
+void Report(Clock::time_point launch, const std::vector<Clock::time_point>& shown,
+            const MemoryFigures& memory, bool window) {
+  const double floorMs = kFadeFrames * kFrameMs;
+  const double toTitle = Ms(launch, shown[kFadeFrames]);
+  double longestGap = 0;
+  int longestBefore = 0;
+  for (int i = 1; i <= kFadeFrames; i++) {
+    const double gap = Ms(shown[i - 1], shown[i]);
+    if (gap > longestGap) {
+      longestGap = gap;
+      longestBefore = i + 1;
+    }
+  }
+  std::printf("drawing path: %s (%s)\n", RendererName().c_str(), window ? "window" : "test mode");
+  std::printf("launch to first title frame: %.0f ms = %.3f x the fade floor (%.0f ms)\n", toTitle,
+              toTitle / floorMs, floorMs);
+  std::printf("  before the first splash:   %.0f ms\n", Ms(launch, shown[0]));
+  // A frame that waited for loading shows up as a gap longer than one paced frame.
+  std::printf("  frame gap behind the portal splash:  %.0f ms\n", Ms(shown[30], shown[31]));
+  std::printf("  frame gap behind the maker's splash: %.0f ms\n", Ms(shown[92], shown[93]));
+  std::printf("  frame gap after the last fade:       %.0f ms\n", Ms(shown[123], shown[124]));
+  std::printf("  longest frame gap: %.0f ms = %.2f paced frames (before frame %d)\n", longestGap,
+              longestGap / kFrameMs, longestBefore);
+  PrintMemoryReport(memory);
+  std::fflush(stdout);
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   const Clock::time_point launch = Clock::now();
-  testmode::Enable();
+  const bool window = argc > 1 && std::strcmp(argv[1], "window") == 0;
+  if (!window) testmode::Enable();
   std::vector<Clock::time_point> shown;
-  long peakKb = 0;
-  // Paces every presented frame to at least one 60 Hz period after the previous one, then
-  // asks the program to close on the first title frame.
+  // In test mode every presented frame is paced to at least one 60 Hz period after the
+  // previous one. On the first title frame the figures are printed and the program is asked
+  // to close (outside test mode it then ends the process itself).
   testmode::SetFrameHook([&](int frame) {
     Clock::time_point now = Clock::now();
-    if (!shown.empty()) {
+    if (!window && !shown.empty()) {
       const Clock::time_point due =
           shown.back() + std::chrono::microseconds(static_cast<long>(kFrameMs * 1000));
       if (now < due) {
@@ -52,25 +77,14 @@ int main() {
     }
     shown.push_back(now);
     if (frame == kFadeFrames + 1) {
-      peakKb = PeakResidentKb();
+      Report(launch, shown, MeasureMemory(), window);
       testmode::RequestClose();
     }
   });
   testmode::RunProgram([] { GameMain(); });
-
   if (shown.size() < kFadeFrames + 1) {
     std::printf("start-up presented only %zu frames\n", shown.size());
     return 1;
   }
-  const double toTitle = Ms(launch, shown[kFadeFrames]);
-  std::printf("launch to first title frame: %.0f ms\n", toTitle);
-  std::printf("loading beyond the fades:    %.0f ms\n", toTitle - kFadeFrames * kFrameMs);
-  std::printf("  before the first splash:   %.0f ms\n", Ms(launch, shown[0]));
-  // A frame that waited for loading shows up as a gap longer than one paced frame.
-  std::printf("  frame gap behind the portal splash:  %.0f ms\n", Ms(shown[30], shown[31]));
-  std::printf("  frame gap behind the maker's splash: %.0f ms\n", Ms(shown[92], shown[93]));
-  std::printf("  frame gap after the last fade:       %.0f ms\n", Ms(shown[123], shown[124]));
-  std::printf("  (a paced frame is %.1f ms)\n", kFrameMs);
-  std::printf("peak resident memory:        %.1f MB\n", peakKb / 1024.0);
   return 0;
 }

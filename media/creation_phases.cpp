@@ -38,14 +38,6 @@ std::string Url(const PictureLoad& load) {
 }
 
 template <size_t N>
-void LoadPictures(const PictureLoad (&list)[N]) {
-  for (const PictureLoad& load : list) {
-    *load.image = load.frames == 0 ? LoadImage(Url(load), load.flags)
-                                   : LoadImageFrames(Url(load), 64, 64, 0, load.frames, load.flags);
-  }
-}
-
-template <size_t N>
 void AddLoads(std::vector<ImageLoad>& batch, const PictureLoad (&list)[N]) {
   for (const PictureLoad& load : list) {
     batch.push_back(ImageLoad{load.image, Url(load), load.flags, load.frames});
@@ -301,6 +293,13 @@ const PictureLoad kGlowAndFramePictures[] = {
     {&ImgArenaFrame7, "gfx/arena_frame_7.png", kFiltered, 0},
 };
 
+template <size_t N>
+std::vector<ImageLoad> Loads(const PictureLoad (&list)[N]) {
+  std::vector<ImageLoad> batch;
+  AddLoads(batch, list);
+  return batch;
+}
+
 // Every picture of phase C, in its creation order.
 std::vector<ImageLoad> PhaseCPictures() {
   std::vector<ImageLoad> batch;
@@ -320,16 +319,26 @@ std::vector<ImageLoad> PhaseCPictures() {
   return batch;
 }
 
+// The pictures of the later phases, decoding since phase A.
+ImageBatch* StarPictures = nullptr;
+ImageBatch* PhaseCBatch = nullptr;
+
 }  // namespace
 
 void CreateMediaPhaseA() {
   for (int i = 0; i < LevelLookCount; ++i) LevelLookTable[i] = kLevelLooks[i];
   SetAutoCenterHandle(1);
-  LoadPictures(kPhaseAPictures);
+  // Every picture of start-up decodes from here on, on every core and in creation order;
+  // each phase takes its own when it comes.
+  ImageBatch* phaseA = BeginImageLoads(Loads(kPhaseAPictures));
+  StarPictures = BeginImageLoads(Loads(kStarPictures));
+  PhaseCBatch = BeginImageLoads(PhaseCPictures());
+  FinishImageLoads(phaseA);
 }
 
 void CreateMediaPhaseB() {
-  LoadPictures(kStarPictures);
+  FinishImageLoads(StarPictures);
+  StarPictures = nullptr;
   CreateUnitStatePhaseB();
   // The music decodes on worker threads behind the splashes; GameMain collects it before
   // the first title frame.
@@ -343,14 +352,13 @@ void CreateMediaPhaseB() {
   BlockChannel = AllocateChannel();
   SpareChannel = AllocateChannel();
   CueChannel = AllocateChannel();
-  // The next phase's pictures decode from here on, behind the splashes.
-  BeginImageLoads(PhaseCPictures());
 }
 
 void CreateMediaPhaseC() {
-  // Every picture of this phase is in place from here on (decoded since phase B in the
+  // Every picture of this phase is in place from here on (decoded since phase A in the
   // order of the steps below), so each pointer below still follows the set it points into.
-  FinishImageLoads();
+  FinishImageLoads(PhaseCBatch);
+  PhaseCBatch = nullptr;
   CloudLayerImage1 = ImgClouds01Layer01;
   CloudLayerImage2 = ImgClouds01Layer02;
   CloudLayerImage3 = ImgClouds01Layer03;

@@ -2,6 +2,8 @@
 
 #include <deque>
 
+#include "platform/internal/embedded_range.h"
+
 namespace {
 
 struct Entry {
@@ -36,4 +38,10 @@ const void* FindEmbeddedFile(const std::string& name, size_t* size) {
   if (!entry) return nullptr;
   if (size) *size = entry->size;
   return entry->data;
+}
+
+std::vector<std::pair<const void*, size_t>> EmbeddedFileSpans() {
+  std::vector<std::pair<const void*, size_t>> spans;
+  for (const Entry& entry : Table()) spans.emplace_back(entry.data, entry.size);
+  return spans;
 }

@@ -3,6 +3,7 @@
 #include "platform/images.h"
 #include "platform/internal/file_bytes.h"
 #include "platform/internal/image_store.h"
+#include "platform/internal/memory_counts.h"
 #include "platform/internal/png_decode.h"
 #include "platform/internal/render_context.h"
 
@@ -44,12 +45,12 @@ void MaskBlack(DecodedPicture* picture) {
 // Decodes the image's file and cuts its frames (the image's size and cells already set,
 // or, for a whole picture, set here). False when the file does not give them.
 bool DecodeFrames(TImage* image, int cellCount) {
-  std::vector<uint8_t> bytes;
+  FileBytes file;
   DecodedPicture picture;
-  if (!ReadWholeFile(image->url, &bytes) || !DecodePng(bytes.data(), bytes.size(), &picture)) {
-    return false;
-  }
-  bytes = {};
+  if (!OpenWholeFile(image->url, &file)) return false;
+  const bool decoded = DecodePng(file.data, file.size, &picture);
+  ReleaseFilePages(file);
+  if (!decoded) return false;
   if (image->wholePicture) {
     image->width = picture.width;
     image->height = picture.height;
@@ -100,6 +101,7 @@ TImage* LoadCells(const std::string& url, int cellWidth, int cellHeight, int fir
     delete image;
     return nullptr;
   }
+  CountPictureBytes(static_cast<size_t>(cellCount) * image->width * image->height * 4);
   return image;
 }
 
@@ -117,6 +119,7 @@ bool MakeTextures(TImage* image, SDL_Renderer* renderer) {
       cell.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                        image->width, image->height);
       if (!cell.texture) return false;
+      CountTextureBytes(static_cast<size_t>(image->width) * image->height * 4);
       SDL_UpdateTexture(cell.texture, nullptr, cell.argb.data(), image->width * 4);
       SDL_SetTextureScaleMode(cell.texture,
                               image->filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);

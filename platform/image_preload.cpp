@@ -1,45 +1,37 @@
 #include "platform/image_preload.h"
 
-#include <thread>
+#include <malloc.h>
 
+#include "platform/decode_pool.h"
 #include "platform/images.h"
 
-namespace {
-
-struct Batch {
+struct ImageBatch {
   std::vector<ImageLoad> loads;
   std::vector<TImage*> images;
-  std::thread worker;
+  DecodeGroup decoding;
 };
 
-// Never destroyed: a program that ends while the batch still runs must not wait for it.
-Batch& Current() {
-  static auto* batch = new Batch();
-  return *batch;
+ImageBatch* BeginImageLoads(std::vector<ImageLoad> loads) {
+  auto* batch = new ImageBatch();
+  batch->loads = std::move(loads);
+  batch->images.assign(batch->loads.size(), nullptr);
+  for (size_t i = 0; i < batch->loads.size(); ++i) {
+    batch->decoding.Run([batch, i] {
+      const ImageLoad& load = batch->loads[i];
+      batch->images[i] = load.cells == 0
+                             ? LoadImage(load.url, load.flags)
+                             : LoadImageFrames(load.url, 64, 64, 0, load.cells, load.flags);
+    });
+  }
+  return batch;
 }
 
-}  // namespace
-
-void BeginImageLoads(std::vector<ImageLoad> loads) {
-  FinishImageLoads();
-  Batch& batch = Current();
-  batch.loads = std::move(loads);
-  batch.images.assign(batch.loads.size(), nullptr);
-  batch.worker = std::thread([&batch] {
-    for (size_t i = 0; i < batch.loads.size(); ++i) {
-      const ImageLoad& load = batch.loads[i];
-      batch.images[i] = load.cells == 0
-                            ? LoadImage(load.url, load.flags)
-                            : LoadImageFrames(load.url, 64, 64, 0, load.cells, load.flags);
-    }
-  });
-}
-
-void FinishImageLoads() {
-  Batch& batch = Current();
-  if (!batch.worker.joinable()) return;
-  batch.worker.join();
-  for (size_t i = 0; i < batch.loads.size(); ++i) *batch.loads[i].target = batch.images[i];
-  batch.loads.clear();
-  batch.images.clear();
+void FinishImageLoads(ImageBatch* batch) {
+  if (!batch) return;
+  batch->decoding.Wait();
+  for (size_t i = 0; i < batch->loads.size(); ++i) *batch->loads[i].target = batch->images[i];
+  delete batch;
+  // The files' decoded rows were freed piece by piece on every worker; what they leave free
+  // in the workers' heaps goes back to the system.
+  malloc_trim(0);
 }

@@ -1,6 +1,6 @@
-// Loading a batch of pictures on a worker thread. A load only decodes the file into pixels
+// Loading batches of pictures on every core. A load only decodes the file into pixels
 // (textures are made at the first draw), so it needs nothing from SDL and can run while the
-// program thread goes on; start-up decodes its last pictures this way behind the splashes.
+// program thread goes on; start-up decodes all its pictures this way behind the splashes.
 #pragma once
 
 #include <string>
@@ -17,9 +17,12 @@ struct ImageLoad {
   int cells;
 };
 
-// Starts loading the pictures in order on one worker thread; the targets stay as they are
-// until FinishImageLoads.
-void BeginImageLoads(std::vector<ImageLoad> batch);
-// Waits for the batch begun and stores every picture in its target (null where a file did
-// not load).
-void FinishImageLoads();
+// Pictures being decoded; FinishImageLoads hands them over.
+struct ImageBatch;
+
+// Starts decoding the pictures on the decoding workers, behind every batch begun before;
+// the targets stay as they are until FinishImageLoads.
+ImageBatch* BeginImageLoads(std::vector<ImageLoad> loads);
+// Waits for the batch, stores every picture in its target (null where a file did not load)
+// in the order given, and ends the batch. A null batch does nothing.
+void FinishImageLoads(ImageBatch* batch);

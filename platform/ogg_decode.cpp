@@ -39,13 +39,57 @@ long TellSource(void* source) {
   return static_cast<long>(static_cast<MemorySource*>(source)->offset);
 }
 
+bool Open(MemorySource* source, OggVorbis_File* file) {
+  ov_callbacks callbacks{ReadSource, SeekSource, nullptr, TellSource};
+  return source->data && ov_open_callbacks(source, file, nullptr, 0, callbacks) == 0;
+}
+
 }  // namespace
+
+bool ProbeOgg(const void* data, size_t size, OggLayout* layout) {
+  MemorySource source{static_cast<const uint8_t*>(data), size, 0};
+  OggVorbis_File file;
+  if (!Open(&source, &file)) return false;
+  vorbis_info* info = ov_info(&file, -1);
+  const bool ok = ov_seekable(&file) && ov_streams(&file) == 1 && info && info->channels > 0 &&
+                  info->rate > 0 && ov_pcm_total(&file, -1) > 0;
+  if (ok) {
+    layout->rate = static_cast<int>(info->rate);
+    layout->channels = info->channels;
+    layout->frames = ov_pcm_total(&file, -1);
+  }
+  ov_clear(&file);
+  return ok;
+}
+
+bool DecodeOggFrames(const void* data, size_t size, int64_t first, int64_t count, int16_t* out) {
+  MemorySource source{static_cast<const uint8_t*>(data), size, 0};
+  OggVorbis_File file;
+  if (!Open(&source, &file)) return false;
+  vorbis_info* info = ov_info(&file, -1);
+  bool ok = info && info->channels > 0 && (first == 0 || ov_pcm_seek(&file, first) == 0);
+  const int64_t wanted = ok ? count * info->channels : 0;
+  int64_t done = 0;
+  alignas(int16_t) char buffer[16384];
+  int section = 0;
+  while (ok && done < wanted) {
+    long bytes = ov_read(&file, buffer, sizeof buffer, 0, 2, 1, &section);
+    if (bytes <= 0) {
+      ok = false;
+      break;
+    }
+    const int64_t samples = std::min<int64_t>(bytes / 2, wanted - done);
+    std::memcpy(out + done, buffer, static_cast<size_t>(samples) * sizeof(int16_t));
+    done += samples;
+  }
+  ov_clear(&file);
+  return ok;
+}
 
 bool DecodeOgg(const void* data, size_t size, DecodedSound* sound) {
   MemorySource source{static_cast<const uint8_t*>(data), size, 0};
-  ov_callbacks callbacks{ReadSource, SeekSource, nullptr, TellSource};
   OggVorbis_File file;
-  if (!data || ov_open_callbacks(&source, &file, nullptr, 0, callbacks) != 0) return false;
+  if (!Open(&source, &file)) return false;
   vorbis_info* info = ov_info(&file, -1);
   if (!info || info->channels <= 0 || info->rate <= 0) {
     ov_clear(&file);

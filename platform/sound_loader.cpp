@@ -6,6 +6,7 @@
 #include "platform/audio.h"
 #include "platform/internal/audio_device.h"
 #include "platform/internal/file_bytes.h"
+#include "platform/internal/memory_counts.h"
 #include "platform/internal/ogg_decode.h"
 
 namespace {
@@ -42,6 +43,7 @@ bool QueueDecoded(const DecodedSound& decoded, TSound* sound) {
   }
   sound->chunk =
       Mix_QuickLoad_RAW(sound->samples.data(), static_cast<Uint32>(sound->samples.size()));
+  if (sound->chunk) CountSoundBytes(sound->samples.size());
   return sound->chunk != nullptr;
 }
 
@@ -74,6 +76,7 @@ TSound* DecodeSound(const std::vector<uint8_t>& bytes, int flags) {
     sound->chunk =
         Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     ok = sound->chunk != nullptr;
+    if (ok) CountSoundBytes(sound->chunk->alen);
   } else {
     ok = CheckWav(bytes);
   }

@@ -1,24 +1,35 @@
 #include "platform/sound_preload.h"
 
+#include <malloc.h>
+
+#include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <deque>
-#include <thread>
 #include <vector>
 
 #include "platform/audio.h"
+#include "platform/decode_pool.h"
 #include "platform/internal/audio_device.h"
 #include "platform/internal/file_bytes.h"
+#include "platform/internal/memory_counts.h"
 #include "platform/internal/ogg_decode.h"
 
 namespace {
 
+// Music is cut into pieces of this many frames (about 24 s at 44.1 kHz), each decoded by a
+// worker of its own, so that a long track spreads over every core.
+constexpr int64_t kFramesPerPiece = 1 << 20;
+
 struct PendingSound {
   TSound** target;
   TSound* sound;
-  std::vector<uint8_t> bytes;  // read on the program thread, decoded by the worker
+  FileBytes file;  // the embedded file is decoded where it lies
   DecodedSound decoded;
+  std::atomic<int> piecesLeft{0};
+  std::atomic<bool> piecesOk{true};
   bool ok = false;
-  std::thread worker;
+  DecodeGroup decoding;
 };
 
 // Never destroyed: a program that ends while a decoding still runs must not wait for it.
@@ -44,42 +55,71 @@ bool HandOver(DecodedSound& decoded, TSound* sound) {
   std::vector<int16_t>& samples = KeptSamples().emplace_back(std::move(decoded.samples));
   sound->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples.data()),
                                    static_cast<Uint32>(samples.size() * sizeof(int16_t)));
+  if (sound->chunk) CountSoundBytes(samples.size() * sizeof(int16_t));
   return sound->chunk != nullptr;
 }
 
-bool IsOgg(const std::vector<uint8_t>& bytes) {
-  return bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0;
+bool IsOgg(const FileBytes& file) {
+  return file.size >= 4 && std::memcmp(file.data, "OggS", 4) == 0;
+}
+
+void DecodePiece(PendingSound& job, int64_t first, int64_t count) {
+  int16_t* out = job.decoded.samples.data() + first * job.decoded.channels;
+  if (!DecodeOggFrames(job.file.data, job.file.size, first, count, out)) job.piecesOk = false;
+  if (--job.piecesLeft == 0) ReleaseFilePages(job.file);
+}
+
+// Runs on a worker: learns the track's length, makes room for all of its samples and hands
+// the pieces to the workers. A stream that cannot be cut is decoded whole right here.
+void PlanDecoding(PendingSound& job) {
+  OggLayout layout;
+  if (!ProbeOgg(job.file.data, job.file.size, &layout)) {
+    job.piecesOk = false;
+    return;
+  }
+  job.decoded.rate = layout.rate;
+  job.decoded.channels = layout.channels;
+  job.decoded.samples.resize(static_cast<size_t>(layout.frames * layout.channels));
+  job.piecesLeft = static_cast<int>((layout.frames + kFramesPerPiece - 1) / kFramesPerPiece);
+  for (int64_t first = 0; first < layout.frames; first += kFramesPerPiece) {
+    const int64_t count = std::min(kFramesPerPiece, layout.frames - first);
+    job.decoding.Run([&job, first, count] { DecodePiece(job, first, count); });
+  }
 }
 
 }  // namespace
 
 void BeginLoadSound(TSound** target, const std::string& url, int flags) {
-  std::vector<uint8_t> bytes;
-  if (!ReadWholeFile(url, &bytes) || !IsOgg(bytes)) {
+  FileBytes file;
+  if (!OpenWholeFile(url, &file) || !IsOgg(file)) {
     *target = LoadSound(url, flags);
+    ReleaseFilePages(file);
     return;
   }
   PendingSound& job = Pending().emplace_back();
   job.target = target;
   job.sound = new TSound();
   job.sound->loops = (flags & 1) != 0;
-  job.bytes = std::move(bytes);
+  job.file = std::move(file);
   *target = job.sound;
-  job.worker = std::thread([&job] {
-    job.ok = DecodeOgg(job.bytes.data(), job.bytes.size(), &job.decoded);
-    job.bytes = {};
-  });
+  job.decoding.Run([&job] { PlanDecoding(job); });
 }
 
 void FinishSoundLoads() {
   for (PendingSound& job : Pending()) {
-    job.worker.join();
+    job.decoding.Wait();
+    // A stream that is not one plain link, or that failed in a piece, gets the decoder's
+    // own reading of the whole file (it steps over gaps and stops at a change of format).
+    job.ok = job.piecesOk || DecodeOgg(job.file.data, job.file.size, &job.decoded);
+    if (!job.piecesOk) ReleaseFilePages(job.file);
     const bool ok = job.ok && (!AudioDeviceOpen() || HandOver(job.decoded, job.sound));
     job.decoded = {};
+    job.file = {};
     if (!ok) {
       delete job.sound;
       *job.target = nullptr;
     }
   }
   Pending().clear();
+  malloc_trim(0);
 }

@@ -199,3 +199,18 @@ bool ReadWholeFile(const std::string& url, std::vector<uint8_t>* bytes) {
   CloseStream(stream);
   return true;
 }
+
+bool OpenWholeFile(const std::string& url, FileBytes* file) {
+  if (url.compare(0, kEmbeddedPrefix.size(), kEmbeddedPrefix) == 0) {
+    const void* data = FindEmbeddedFile(url.substr(kEmbeddedPrefix.size()), &file->size);
+    if (!data) return false;
+    file->data = static_cast<const uint8_t*>(data);
+    file->embedded = true;
+    return true;
+  }
+  if (!ReadWholeFile(url, &file->read)) return false;
+  file->data = file->read.data();
+  file->size = file->read.size();
+  file->embedded = false;
+  return true;
+}

@@ -40,13 +40,6 @@ void RegisterGameClasses() {
   }
 }
 
-void LoadParticleShapes() {
-  ShapePointTotal = 0;
-  for (int n = 1; n <= 18; ++n) {
-    LoadParticleShape(n, "incbin::ParticleSave/part" + std::to_string(n) + ".par");
-  }
-}
-
 void RunMainLoop() {
   while (QuitProgram == 0) {
     if (ShowTitleScreen == 1) TitleScreen(TitleShownBefore);
@@ -60,6 +53,13 @@ void RunMainLoop() {
 }
 
 }  // namespace
+
+void LoadParticleShapes() {
+  ShapePointTotal = 0;
+  for (int n = 1; n <= 18; ++n) {
+    LoadParticleShape(n, "incbin::ParticleSave/part" + std::to_string(n) + ".par");
+  }
+}
 
 void RegisterEmbeddedMedia() {
   for (size_t i = 0; i < virel_embedded_count; ++i) {

@@ -29,5 +29,7 @@ extern int32_t TitleShownBefore;
 
 // Hands every file the build embedded to the platform's table (start-up's first step).
 void RegisterEmbeddedMedia();
+// The eighteen particle shapes, into an empty shape pool.
+void LoadParticleShapes();
 
 [[noreturn]] void GameMain();

@@ -14,6 +14,19 @@ struct DecodedSound {
 // False when the bytes are not a readable Ogg Vorbis stream.
 bool DecodeOgg(const void* data, size_t size, DecodedSound* sound);
 
+// A stream that can be decoded in pieces: a single link whose length is known.
+struct OggLayout {
+  int rate = 0;
+  int channels = 0;
+  int64_t frames = 0;
+};
+// False when the bytes are not such a stream (DecodeOgg may still read them).
+bool ProbeOgg(const void* data, size_t size, OggLayout* layout);
+// Decodes the frames first .. first + count - 1 of a stream ProbeOgg accepted into `out`
+// (count x channels interleaved samples), the same samples DecodeOgg gives for them. False
+// when the stream ends or fails before the last of them.
+bool DecodeOggFrames(const void* data, size_t size, int64_t first, int64_t count, int16_t* out);
+
 struct TSound;
 // Converts the PCM to what the device plays and hands it to the mixer as the sound's chunk.
 // Needs the open audio device; call it on the program thread.

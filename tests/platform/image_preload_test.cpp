@@ -18,15 +18,16 @@ TEST(ImagePreloadTest, TargetsAreFilledInOrderAtTheFinish) {
   StartTestPlatform();
   const std::string picture = Grey("test/picture.png", 20, 10);
   const std::string strip = Grey("test/strip.png", 192, 128);
-  TImage* whole = nullptr;
-  TImage* cells = nullptr;
+  // Pictures live as long as the program does, as in the game.
+  static TImage* whole = nullptr;
+  static TImage* cells = nullptr;
   TImage* missing = reinterpret_cast<TImage*>(1);
-  BeginImageLoads({{&whole, picture, kImageFiltered, 0},
-                   {&cells, strip, kImageMaskedFiltered, 5},
-                   {&missing, "incbin::test/none.png", kImageFiltered, 0}});
+  ImageBatch* batch = BeginImageLoads({{&whole, picture, kImageFiltered, 0},
+                                       {&cells, strip, kImageMaskedFiltered, 5},
+                                       {&missing, "incbin::test/none.png", kImageFiltered, 0}});
   EXPECT_EQ(whole, nullptr) << "nothing is stored before the finish";
 
-  FinishImageLoads();
+  FinishImageLoads(batch);
 
   ASSERT_NE(whole, nullptr);
   EXPECT_EQ(ImageWidth(whole), 20);
@@ -38,14 +39,22 @@ TEST(ImagePreloadTest, TargetsAreFilledInOrderAtTheFinish) {
   EXPECT_EQ(missing, nullptr);
 }
 
-TEST(ImagePreloadTest, AFinishWithoutABatchChangesNothing) {
+TEST(ImagePreloadTest, EachBatchIsHandedOverByItsOwnFinish) {
   StartTestPlatform();
-  FinishImageLoads();
-  TImage* image = nullptr;
-  BeginImageLoads({{&image, Grey("test/one.png", 8, 8), kImageFiltered, 0}});
-  FinishImageLoads();
-  FinishImageLoads();
-  EXPECT_NE(image, nullptr);
+  FinishImageLoads(nullptr);
+  static TImage* first = nullptr;
+  static TImage* second = nullptr;
+  ImageBatch* early = BeginImageLoads({{&first, Grey("test/one.png", 8, 8), kImageFiltered, 0}});
+  ImageBatch* late = BeginImageLoads({{&second, Grey("test/two.png", 4, 4), kImageFiltered, 0}});
+
+  FinishImageLoads(late);
+  EXPECT_EQ(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(ImageWidth(second), 4);
+
+  FinishImageLoads(early);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(ImageWidth(first), 8);
 }
 
 }  // namespace

@@ -1,0 +1,75 @@
+#include "platform/decode_pool.h"
+
+#include <algorithm>
+#include <deque>
+#include <thread>
+
+namespace {
+
+class Pool {
+ public:
+  Pool() {
+    const int count = std::max(1u, std::thread::hardware_concurrency());
+    for (int i = 0; i < count; ++i) std::thread([this] { Work(); }).detach();
+    workers_ = count;
+  }
+
+  void Queue(std::function<void()> task) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      tasks_.push_back(std::move(task));
+    }
+    ready_.notify_one();
+  }
+
+  int Workers() const { return workers_; }
+
+ private:
+  void Work() {
+    for (;;) {
+      std::function<void()> task;
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        ready_.wait(lock, [this] { return !tasks_.empty(); });
+        task = std::move(tasks_.front());
+        tasks_.pop_front();
+      }
+      task();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable ready_;
+  std::deque<std::function<void()>> tasks_;
+  int workers_ = 0;
+};
+
+// Never destroyed and its workers never joined: a program that ends while a task still
+// runs must not wait for it.
+Pool& ThePool() {
+  static auto* pool = new Pool();
+  return *pool;
+}
+
+}  // namespace
+
+void DecodeGroup::Run(std::function<void()> task) {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    pending_++;
+  }
+  ThePool().Queue([this, task = std::move(task)] {
+    task();
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (--pending_ == 0) done_.notify_all();
+  });
+}
+
+void DecodeGroup::Wait() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  done_.wait(lock, [this] { return pending_ == 0; });
+}
+
+int DecodeWorkerCount() {
+  return ThePool().Workers();
+}

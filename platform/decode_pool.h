@@ -1,0 +1,24 @@
+// Worker threads, one per core, that decode pictures and music for start-up while the
+// program thread shows the splashes. Tasks start in the order they were queued; they must
+// not touch SDL.
+#pragma once
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+
+// Tasks queued together, so that one caller can wait for its own and no other.
+class DecodeGroup {
+ public:
+  // Queues the task behind every task queued before it, by any group.
+  void Run(std::function<void()> task);
+  // Returns once every task run in this group has ended.
+  void Wait();
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable done_;
+  int pending_ = 0;
+};
+
+int DecodeWorkerCount();
