@@ -11,13 +11,13 @@
 #include "board/fly_off.h"
 #include "board/gravity.h"
 #include "board/level_files.h"
+#include "board/mouse_input.h"
 #include "board/paint_stroke.h"
 #include "board/row_sweep.h"
 #include "board/score.h"
 #include "board/screen_fx.h"
 #include "platform/graphics.h"
 #include "platform/test_mode.h"
-#include "board/mouse_input.h"
 
 namespace {
 

@@ -15,12 +15,12 @@
 #include "bench/support/memory_report.h"
 #include "board/score.h"
 #include "fx/ui_button.h"
+#include "media/media_set.h"
 #include "platform/test_mode.h"
 #include "player/profiles.h"
 #include "shell/game_screen.h"
 #include "shell/level_flow.h"
 #include "shell/level_results.h"
-#include "media/media_set.h"
 #include "shell/no_more_moves.h"
 #include "tests/support/scripted_player.h"
 

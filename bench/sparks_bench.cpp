@@ -16,8 +16,8 @@
 #include "fx/particle_shapes.h"
 #include "fx/sparks.h"
 #include "fx/stroke_trail.h"
-#include "platform/graphics.h"
 #include "media/media_set.h"
+#include "platform/graphics.h"
 
 namespace {
 

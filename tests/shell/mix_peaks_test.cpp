@@ -15,8 +15,8 @@
 #include "fx/music.h"
 #include "platform/audio.h"
 #include "platform/sound_preload.h"
-#include "player/save_files.h"
 #include "player/profiles.h"
+#include "player/save_files.h"
 #include "shell/title_screen.h"
 #include "tests/shell/game_screen_fixture.h"
 

@@ -3,10 +3,10 @@
 #include <utility>
 #include <vector>
 
-#include "board/path_search.h"
-#include "platform/test_mode.h"
 #include "board/combo_targets.h"
+#include "board/path_search.h"
 #include "media/media_set.h"
+#include "platform/test_mode.h"
 
 void ScriptedPlayer::Frame() {
   if (wait_ > 0) {
