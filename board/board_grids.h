@@ -2,10 +2,7 @@
 // its state in, the cursor cell, and the operations that set a board up for a level.
 #pragma once
 
-#include <cstdint>
-
-using Int = int32_t;
-using Float = float;
+#include "board/board_size.h"
 
 constexpr Int BoardX = 284;
 constexpr Int BoardY = 102;
@@ -16,17 +13,7 @@ constexpr Int CellCentreX = 23;
 constexpr Int CellCentreY = 21;
 // Effects placed by cell step 48 pixels a column, two more than the cells themselves.
 constexpr Int EffectColumnPitch = 48;
-constexpr Int BoardColumns = 8;
-constexpr Int BoardRows = 10;
 constexpr Int ColourCount = 5;
-
-// Every grid has 10 columns x 12 rows, indexed [column][row]; only columns 0..7 and rows
-// 0..9 are board cells, the rest stay 0.
-constexpr Int GridColumns = 10;
-constexpr Int GridRows = 12;
-
-using IntGrid = Int[GridColumns][GridRows];
-using FloatGrid = Float[GridColumns][GridRows];
 
 extern IntGrid CellColour;
 extern IntGrid CellSpecial;

@@ -1,18 +1,12 @@
 #include "board/flood_fill.h"
 
 #include "board/cell_anim.h"
+#include "board/walk_search.h"
 
 Int GroupSize = 0;
 Int GroupColour = 0;
 
 namespace {
-
-void VisitNeighbour(Int x, Int y) {
-  if (GroupMask[x][y] != 0 || CellColour[x][y] != GroupColour) return;
-  GroupSize++;
-  GroupMask[x][y] = 1;
-  FloodGroup(x, y);
-}
 
 void FillFrom(Int x, Int y) {
   GroupSize = 0;
@@ -23,13 +17,8 @@ void FillFrom(Int x, Int y) {
 
 }  // namespace
 
-// The start cell is only counted when the fill comes back to it from a neighbour, which is
-// why a lone block gives 0.
 void FloodGroup(Int x, Int y) {
-  if (y > 0) VisitNeighbour(x, y - 1);
-  if (x < BoardColumns - 1) VisitNeighbour(x + 1, y);
-  if (y < BoardRows - 1) VisitNeighbour(x, y + 1);
-  if (x > 0) VisitNeighbour(x - 1, y);
+  GroupSize += SpreadArea(CellColour, GroupColour, GroupMask, x, y);
 }
 
 Int MeasureGroup(Int x, Int y) {

@@ -5,32 +5,22 @@
 #include "board/flood_fill.h"
 #include "platform/graphics.h"
 
-int32_t SearchVisited[SearchGridColumns][SearchGridRows];
-int32_t SearchPathX[SearchPathCapacity];
-int32_t SearchPathY[SearchPathCapacity];
-int32_t HintPathX[SearchPathCapacity];
-int32_t HintPathY[SearchPathCapacity];
+WalkSearch BoardSearch(CellColour);
+Int (&SearchVisited)[SearchGridColumns][SearchGridRows] = BoardSearch.visited;
+Int (&SearchPathX)[SearchPathCapacity] = BoardSearch.path_x;
+Int (&SearchPathY)[SearchPathCapacity] = BoardSearch.path_y;
+Int (&HintPathX)[SearchPathCapacity] = BoardSearch.hint_x;
+Int (&HintPathY)[SearchPathCapacity] = BoardSearch.hint_y;
 
-Int SearchTarget = 0;
-Int SearchColour = 0;
-Int SearchLength = 0;
-Int SearchSteps = 0;
-Int SearchAborted = 0;
-Int SearchFound = 0;
-Int HintPathLength = 0;
+Int& SearchTarget = BoardSearch.target;
+Int& SearchColour = BoardSearch.colour;
+Int& SearchLength = BoardSearch.length;
+Int& SearchSteps = BoardSearch.steps;
+Int& SearchAborted = BoardSearch.aborted;
+Int& SearchFound = BoardSearch.found;
+Int& HintPathLength = BoardSearch.hint_length;
 
 namespace {
-
-bool MayEnter(Int x, Int y) {
-  return SearchAborted == 0 && SearchFound == 0 && CellColour[x][y] == SearchColour &&
-         SearchVisited[x][y] == 0;
-}
-
-void TryNeighbour(Int x, Int y) {
-  if (!MayEnter(x, y)) return;
-  PathSearchStep(x, y);
-  if (SearchFound == 0) PopSearchCell(x, y);
-}
 
 bool Walkable(Int x, Int y) {
   return CellColour[x][y] == SearchColour && SearchVisited[x][y] == 0;
@@ -38,56 +28,29 @@ bool Walkable(Int x, Int y) {
 
 }  // namespace
 
+// The area is measured by the game's own fill, which leaves GroupMask as the game expects.
 void FindGroupPath(Int x, Int y) {
-  SearchTarget = MeasureGroup(x, y);
-  SearchColour = CellColour[x][y];
-  ClearSearchVisited();
-  SearchFound = 0;
-  SearchLength = 0;
-  SearchSteps = 0;
-  SearchAborted = 0;
-  PathSearchStep(x, y);
+  BoardSearch.FindWalk(x, y, MeasureGroup(x, y));
 }
 
-// The step over the budget still finishes its own tests, so a walk it completes counts.
 void PathSearchStep(Int x, Int y) {
-  PushSearchCell(x, y);
-  SearchSteps++;
-  if (SearchSteps > SearchStepBudget) SearchAborted = 1;
-  if (SearchLength == SearchTarget && SearchFound == 0) {
-    SearchFound = 1;
-    CopySearchPathToHint();
-  }
-  SearchVisited[x][y] = 1;
-  if (y > 0) TryNeighbour(x, y - 1);
-  if (x < BoardColumns - 1) TryNeighbour(x + 1, y);
-  if (y < BoardRows - 1) TryNeighbour(x, y + 1);
-  if (x > 0) TryNeighbour(x - 1, y);
+  BoardSearch.PathSearchStep(x, y);
 }
 
 void PushSearchCell(Int x, Int y) {
-  if (SearchLength < BoardColumns * BoardRows) SearchLength++;
-  SearchPathX[SearchLength] = x;
-  SearchPathY[SearchLength] = y;
+  BoardSearch.PushSearchCell(x, y);
 }
 
 void PopSearchCell(Int x, Int y) {
-  if (SearchLength > 1) SearchLength--;
-  SearchVisited[x][y] = 0;
+  BoardSearch.PopSearchCell(x, y);
 }
 
 void ClearSearchVisited() {
-  for (Int x = 0; x < BoardColumns; x++) {
-    for (Int y = 0; y < BoardRows; y++) SearchVisited[x][y] = 0;
-  }
+  BoardSearch.ClearVisited();
 }
 
 void CopySearchPathToHint() {
-  HintPathLength = SearchLength;
-  for (Int i = 1; i <= SearchLength; i++) {
-    HintPathX[i] = SearchPathX[i];
-    HintPathY[i] = SearchPathY[i];
-  }
+  BoardSearch.CopyPathToHint();
 }
 
 Int GetHintPathLength() {

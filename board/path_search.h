@@ -4,26 +4,23 @@
 #pragma once
 
 #include "board/board_grids.h"
+#include "board/walk_search.h"
 
-// The walk search's visited marks and its paths, sized with room to spare.
-constexpr Int SearchGridColumns = 18;
-constexpr Int SearchGridRows = 20;
-constexpr Int SearchPathCapacity = 90;
-extern int32_t SearchVisited[SearchGridColumns][SearchGridRows];
-extern int32_t SearchPathX[SearchPathCapacity];
-extern int32_t SearchPathY[SearchPathCapacity];
-extern int32_t HintPathX[SearchPathCapacity];
-extern int32_t HintPathY[SearchPathCapacity];
+// The game's one search over CellColour; the names below are views of its state.
+extern WalkSearch BoardSearch;
+extern Int (&SearchVisited)[SearchGridColumns][SearchGridRows];
+extern Int (&SearchPathX)[SearchPathCapacity];
+extern Int (&SearchPathY)[SearchPathCapacity];
+extern Int (&HintPathX)[SearchPathCapacity];
+extern Int (&HintPathY)[SearchPathCapacity];
 
-constexpr Int SearchStepBudget = 10000;
-
-extern Int SearchTarget;
-extern Int SearchColour;
-extern Int SearchLength;
-extern Int SearchSteps;
-extern Int SearchAborted;
-extern Int SearchFound;
-extern Int HintPathLength;
+extern Int& SearchTarget;
+extern Int& SearchColour;
+extern Int& SearchLength;
+extern Int& SearchSteps;
+extern Int& SearchAborted;
+extern Int& SearchFound;
+extern Int& HintPathLength;
 
 // Sets SearchFound, and when found the hint path (entries 1..HintPathLength, start first).
 void FindGroupPath(Int x, Int y);

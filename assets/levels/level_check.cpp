@@ -5,32 +5,28 @@
 
 namespace {
 
-// Marks the area of (x, y) with its number and returns its cells' count.
+// Gives the area of (x, y) the number label in labels and returns its cells' count. The start
+// is marked first, so the spread counts every other cell of the area.
 int32_t LabelArea(const PlainBoard& board, int32_t x, int32_t y, int32_t label,
-                  int32_t (&labels)[kBoardColumns][kBoardRows]) {
-  if (labels[x][y] != 0) return 0;
-  labels[x][y] = label;
-  int32_t size = 1;
-  const int32_t dx[4] = {0, 1, 0, -1};
-  const int32_t dy[4] = {-1, 0, 1, 0};
-  for (int32_t d = 0; d < 4; ++d) {
-    const int32_t nx = x + dx[d];
-    const int32_t ny = y + dy[d];
-    if (nx < 0 || nx >= kBoardColumns || ny < 0 || ny >= kBoardRows) continue;
-    if (board.colour[nx][ny] == board.colour[x][y]) size += LabelArea(board, nx, ny, label, labels);
-  }
-  return size;
+                  int32_t (&labels)[BoardColumns][BoardRows]) {
+  IntGrid area = {};
+  area[x][y] = 1;
+  const int32_t joined = SpreadArea(board.colour, board.colour[x][y], area, x, y);
+  for (int32_t ax = 0; ax < BoardColumns; ++ax)
+    for (int32_t ay = 0; ay < BoardRows; ++ay)
+      if (area[ax][ay] != 0) labels[ax][ay] = label;
+  return joined + 1;
 }
 
 }  // namespace
 
 AreaSurvey SurveyAreas(const PlainBoard& board) {
-  int32_t labels[kBoardColumns][kBoardRows] = {};
-  int32_t sizes[kBoardColumns * kBoardRows + 1] = {};
-  bool walkable[kBoardColumns * kBoardRows + 1] = {};
+  int32_t labels[BoardColumns][BoardRows] = {};
+  int32_t sizes[BoardColumns * BoardRows + 1] = {};
+  bool walkable[BoardColumns * BoardRows + 1] = {};
   int32_t area_count = 0;
-  for (int32_t y = 0; y < kBoardRows; ++y)
-    for (int32_t x = 0; x < kBoardColumns; ++x)
+  for (int32_t y = 0; y < BoardRows; ++y)
+    for (int32_t x = 0; x < BoardColumns; ++x)
       if (labels[x][y] == 0) {
         ++area_count;
         sizes[area_count] = LabelArea(board, x, y, area_count, labels);
@@ -38,8 +34,8 @@ AreaSurvey SurveyAreas(const PlainBoard& board) {
 
   // The move scan's order: every cell is a start, rows from the top, columns from the left.
   WalkSearch search(board);
-  for (int32_t y = 0; y < kBoardRows; ++y)
-    for (int32_t x = 0; x < kBoardColumns; ++x) {
+  for (int32_t y = 0; y < BoardRows; ++y)
+    for (int32_t x = 0; x < BoardColumns; ++x) {
       bool& area_walkable = walkable[labels[x][y]];
       if (area_walkable) continue;
       search.FindGroupPath(x, y);
@@ -62,8 +58,8 @@ AreaSurvey SurveyAreas(const PlainBoard& board) {
 
 void CheckLevel(int32_t level, const PlainBoard& board) {
   const std::string name = "level " + std::to_string(level);
-  for (int32_t y = 0; y < kBoardRows; ++y)
-    for (int32_t x = 0; x < kBoardColumns; ++x)
+  for (int32_t y = 0; y < BoardRows; ++y)
+    for (int32_t x = 0; x < BoardColumns; ++x)
       if (board.colour[x][y] < 1 || board.colour[x][y] > 5)
         throw std::runtime_error(name + ": cell (" + std::to_string(x) + ", " + std::to_string(y) +
                                  ") has colour " + std::to_string(board.colour[x][y]));

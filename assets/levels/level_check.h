@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "walk_search.h"
+#include "board/walk_search.h"
 
 struct AreaSurvey {
   int32_t walkable_areas = 0;    // areas that some start cell walks completely: the moves

@@ -60,7 +60,7 @@ class Random {
 constexpr Cell kSteps[4] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
 
 bool OnBoard(int32_t x, int32_t y) {
-  return x >= 0 && x < kBoardColumns && y >= 0 && y < kBoardRows;
+  return x >= 0 && x < BoardColumns && y >= 0 && y < BoardRows;
 }
 
 class BoardBuilder {
@@ -73,7 +73,7 @@ class BoardBuilder {
     for (int32_t attempt = 0; attempt < 40; ++attempt) {
       ++piece_;
       const int32_t colour = 1 + random_.Below(kColourCount);
-      Cell at{random_.Below(kBoardColumns), random_.Below(kBoardRows)};
+      Cell at{random_.Below(BoardColumns), random_.Below(BoardRows)};
       if (!Fits(at, colour)) continue;
       Set(at, colour);
       int32_t placed = 1;
@@ -101,7 +101,7 @@ class BoardBuilder {
       const int32_t colour = 1 + random_.Below(kColourCount);
       const int32_t turn = random_.Below(4);
       const bool mirror = random_.Below(2) == 1;
-      const Cell origin{random_.Below(kBoardColumns), random_.Below(kBoardRows)};
+      const Cell origin{random_.Below(BoardColumns), random_.Below(BoardRows)};
       std::vector<Cell> cells;
       for (Cell cell : kDecoyShapes[random_.Below(shape_count)]) {
         if (mirror) cell.x = -cell.x;
@@ -123,11 +123,11 @@ class BoardBuilder {
     int32_t used[kColourCount + 1] = {};
     for (const auto& column : board_.colour)
       for (int32_t colour : column) ++used[colour];
-    for (int32_t y = 0; y < kBoardRows; ++y)
-      for (int32_t x = 0; x < kBoardColumns; ++x) {
+    for (int32_t y = 0; y < BoardRows; ++y)
+      for (int32_t x = 0; x < BoardColumns; ++x) {
         if (board_.colour[x][y] != 0) continue;
         ++piece_;
-        int32_t fewest = kBoardColumns * kBoardRows;
+        int32_t fewest = BoardColumns * BoardRows;
         for (int32_t colour = 1; colour <= kColourCount; ++colour)
           if (!Touches({x, y}, colour) && used[colour] < fewest) fewest = used[colour];
         int32_t choices[kColourCount];
@@ -166,8 +166,8 @@ class BoardBuilder {
   }
 
   PlainBoard board_;
-  int32_t owner_[kBoardColumns][kBoardRows] = {};  // the piece each block belongs to
-  int32_t piece_ = 0;                              // the piece being placed
+  int32_t owner_[BoardColumns][BoardRows] = {};  // the piece each block belongs to
+  int32_t piece_ = 0;                            // the piece being placed
   Random random_;
 };
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "walk_search.h"
+#include "board/walk_search.h"
 
 constexpr int32_t kLevelCount = 55;
 constexpr int32_t kLevelsPerChapter = 5;

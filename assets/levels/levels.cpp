@@ -10,7 +10,7 @@
 namespace {
 
 // Level 1, row by row from the top, columns left to right.
-constexpr int32_t kLevelOne[kBoardRows][kBoardColumns] = {
+constexpr int32_t kLevelOne[BoardRows][BoardColumns] = {
     {3, 2, 2, 1, 4, 3, 2, 4}, {4, 1, 3, 5, 2, 2, 5, 3}, {3, 4, 4, 3, 3, 3, 2, 2},
     {3, 5, 4, 3, 5, 1, 2, 2}, {1, 1, 2, 5, 2, 2, 5, 5}, {5, 5, 3, 3, 5, 1, 1, 1},
     {5, 1, 2, 4, 3, 3, 2, 2}, {3, 2, 2, 4, 5, 1, 5, 5}, {2, 2, 5, 4, 1, 3, 3, 3},
@@ -19,8 +19,8 @@ constexpr int32_t kLevelOne[kBoardRows][kBoardColumns] = {
 
 PlainBoard LevelOne() {
   PlainBoard board;
-  for (int32_t y = 0; y < kBoardRows; ++y)
-    for (int32_t x = 0; x < kBoardColumns; ++x) board.colour[x][y] = kLevelOne[y][x];
+  for (int32_t y = 0; y < BoardRows; ++y)
+    for (int32_t x = 0; x < BoardColumns; ++x) board.colour[x][y] = kLevelOne[y][x];
   return board;
 }
 
@@ -34,8 +34,8 @@ void PutInt(std::vector<uint8_t>& bytes, int32_t value) {
 // flag, which every shipped level leaves at 0.
 std::vector<uint8_t> EncodeLevel(const PlainBoard& board) {
   std::vector<uint8_t> bytes;
-  for (int32_t y = 0; y < kBoardRows; ++y)
-    for (int32_t x = 0; x < kBoardColumns; ++x) {
+  for (int32_t y = 0; y < BoardRows; ++y)
+    for (int32_t x = 0; x < BoardColumns; ++x) {
       PutInt(bytes, board.colour[x][y]);
       PutInt(bytes, 0);
     }

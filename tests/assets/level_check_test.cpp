@@ -10,8 +10,8 @@ namespace {
 // Colours 2..5 laid so that no two neighbours match: every block is alone.
 PlainBoard LoneBlocks() {
   PlainBoard board;
-  for (int32_t x = 0; x < kBoardColumns; ++x)
-    for (int32_t y = 0; y < kBoardRows; ++y) board.colour[x][y] = 2 + (x + 2 * y) % 4;
+  for (int32_t x = 0; x < BoardColumns; ++x)
+    for (int32_t y = 0; y < BoardRows; ++y) board.colour[x][y] = 2 + (x + 2 * y) % 4;
   return board;
 }
 

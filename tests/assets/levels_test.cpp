@@ -19,8 +19,8 @@ size_t RecordOffset(int32_t x, int32_t y) {
 
 PlainBoard ReadLevel(const std::vector<uint8_t>& bytes) {
   PlainBoard board;
-  for (int32_t y = 0; y < kBoardRows; ++y)
-    for (int32_t x = 0; x < kBoardColumns; ++x)
+  for (int32_t y = 0; y < BoardRows; ++y)
+    for (int32_t x = 0; x < BoardColumns; ++x)
       board.colour[x][y] = IntAt(bytes, RecordOffset(x, y));
   return board;
 }
@@ -29,8 +29,8 @@ TEST(LevelFiles, EveryLevelHoldsEightyBlocksOfFiveColoursAndNoSpecials) {
   for (int32_t level = 1; level <= 55; ++level) {
     const std::vector<uint8_t> bytes = EmbeddedBytes(LevelName(level));
     ASSERT_EQ(bytes.size(), 640u) << LevelName(level);
-    for (int32_t y = 0; y < kBoardRows; ++y)
-      for (int32_t x = 0; x < kBoardColumns; ++x) {
+    for (int32_t y = 0; y < BoardRows; ++y)
+      for (int32_t x = 0; x < BoardColumns; ++x) {
         const int32_t colour = IntAt(bytes, RecordOffset(x, y));
         EXPECT_GE(colour, 1) << LevelName(level) << " cell " << x << "," << y;
         EXPECT_LE(colour, 5) << LevelName(level) << " cell " << x << "," << y;

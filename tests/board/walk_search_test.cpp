@@ -1,4 +1,4 @@
-#include "assets/levels/walk_search.h"
+#include "board/walk_search.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@ using Cells = std::vector<std::pair<int32_t, int32_t>>;
 // The given cells in colour 1 on a board whose other blocks are all alone.
 PlainBoard BoardWith(const Cells& cells) {
   PlainBoard board;
-  for (int32_t x = 0; x < kBoardColumns; ++x)
-    for (int32_t y = 0; y < kBoardRows; ++y) board.colour[x][y] = 2 + (x + 2 * y) % 4;
+  for (int32_t x = 0; x < BoardColumns; ++x)
+    for (int32_t y = 0; y < BoardRows; ++y) board.colour[x][y] = 2 + (x + 2 * y) % 4;
   for (auto [x, y] : cells) board.colour[x][y] = 1;
   return board;
 }
