@@ -3,13 +3,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 
 #include "platform/embedded_files.h"
 #include "platform/internal/file_bytes.h"
+#include "platform/internal/memory_stream.h"
 #include "platform/internal/stream_types.h"
 #include "platform/internal/test_hooks.h"
 #include "platform/system.h"
@@ -38,26 +38,6 @@ class DiskStream : public TStream {
 
  private:
   std::FILE* file_;
-};
-
-// Reads an embedded file in place; writes go nowhere.
-class EmbeddedStream : public TStream {
- public:
-  EmbeddedStream(const void* data, size_t size)
-      : data_(static_cast<const uint8_t*>(data)), size_(size) {}
-  int Read(void* buffer, int size) override {
-    size_t count = std::min(static_cast<size_t>(size), size_ - offset_);
-    std::memcpy(buffer, data_ + offset_, count);
-    offset_ += count;
-    return static_cast<int>(count);
-  }
-  void Write(const void*, int) override {}
-  bool AtEnd() override { return offset_ >= size_; }
-
- private:
-  const uint8_t* data_;
-  size_t size_;
-  size_t offset_ = 0;
 };
 
 [[noreturn]] void StreamReadError() {
@@ -94,7 +74,7 @@ TStream* OpenFileForRead(const std::string& path) {
   if (path.compare(0, kEmbeddedPrefix.size(), kEmbeddedPrefix) == 0) {
     size_t size = 0;
     const void* data = FindEmbeddedFile(path.substr(kEmbeddedPrefix.size()), &size);
-    return data ? new EmbeddedStream(data, size) : nullptr;
+    return data ? new MemoryStream(data, size) : nullptr;
   }
   std::FILE* file = std::fopen(path.c_str(), "rb");
   return file ? new DiskStream(file) : nullptr;

@@ -4,12 +4,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/internal/memory_stream.h"
 #include "player/http_client.h"
 #include "player/news_fetch.h"
-#include "tests/fuzz/bytes_stream.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  BytesStream stream(data, size);
+  MemoryStream stream(data, size);
   String text;
   // Within the cap the whole reply is read; every byte but the line ends and zero bytes comes
   // back as one character.

@@ -5,27 +5,27 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/internal/memory_stream.h"
 #include "player/save_reader.h"
 #include "player/save_records.h"
-#include "tests/fuzz/bytes_stream.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   {
-    BytesStream stream(data, size);
+    MemoryStream stream(data, size);
     SaveReader reader(&stream);
     for (int slot = 0; slot < 5; ++slot) {
       (void)TruncateToLong(BoundStoredTotal(ReadProfileRecord(reader).score));
     }
   }
   {
-    BytesStream stream(data, size);
+    MemoryStream stream(data, size);
     SaveReader reader(&stream);
     const ProgressRecord record = ReadProgressRecord(reader);
     (void)TruncateToInt(record.level);
     (void)TruncateToLong(BoundStoredTotal(record.score));
   }
   {
-    BytesStream stream(data, size);
+    MemoryStream stream(data, size);
     SaveReader reader(&stream);
     (void)reader.Long();
   }

@@ -10,31 +10,9 @@
 #include <thread>
 
 #include "platform/streams.h"
+#include "tests/support/loopback_listener.h"
 
 namespace {
-
-// A loopback listener on a free port; the peer side of each test.
-class Listener {
- public:
-  Listener() {
-    fd_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    listen(fd_, 4);
-    socklen_t length = sizeof address;
-    getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
-  }
-  ~Listener() { close(fd_); }
-  int port() const { return port_; }
-  int Accept() { return accept(fd_, nullptr, nullptr); }
-
- private:
-  int fd_;
-  int port_;
-};
 
 constexpr uint32_t kLoopback = 0x7F000001;
 
@@ -45,7 +23,7 @@ TEST(Network, LocalhostResolvesToItsFirstIpv4Address) {
 }
 
 TEST(Network, LinesGoBothWaysAndTheStreamClosesTheSocket) {
-  Listener listener;
+  LoopbackListener listener;
   std::string received;
   std::thread peer([&] {
     int client = listener.Accept();
@@ -76,7 +54,7 @@ TEST(Network, LinesGoBothWaysAndTheStreamClosesTheSocket) {
 
 // A peer that keeps sending never holds the reader past the socket's deadline.
 TEST(Network, DeadlineEndsReadingFromAPeerThatKeepsSending) {
-  Listener listener;
+  LoopbackListener listener;
   TSocket* socket = CreateTCPSocket();
   ASSERT_EQ(ConnectSocket(socket, kLoopback, listener.port()), 1);
   int peer = listener.Accept();
@@ -101,7 +79,7 @@ TEST(Network, DeadlineEndsReadingFromAPeerThatKeepsSending) {
 TEST(Network, RefusedConnectionFails) {
   int port;
   {
-    Listener closed;
+    LoopbackListener closed;
     port = closed.port();
   }
   TSocket* socket = CreateTCPSocket();
@@ -111,7 +89,7 @@ TEST(Network, RefusedConnectionFails) {
 }
 
 TEST(Network, ReadingFromAPeerThatNeverAnswersTimesOut) {
-  Listener listener;
+  LoopbackListener listener;
   TSocket* socket = CreateTCPSocket();
   ASSERT_EQ(ConnectSocket(socket, kLoopback, listener.port()), 1);
   int peer = listener.Accept();

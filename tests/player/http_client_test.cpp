@@ -14,27 +14,14 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/loopback_listener.h"
+
 namespace {
 
-// A listening socket on a free loopback port, which Open then connects to.
-class Listener {
+// A listener on a free loopback port that HttpPort points at, so Open connects to it.
+class Listener : public LoopbackListener {
  public:
-  Listener() {
-    fd_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    listen(fd_, 1);
-    socklen_t length = sizeof address;
-    getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
-    HttpPort = ntohs(address.sin_port);
-  }
-  ~Listener() { close(fd_); }
-  int fd() const { return fd_; }
-
- private:
-  int fd_;
+  Listener() { HttpPort = port(); }
 };
 
 // Reads until the request's closing CR LF, or with toEnd until the client hangs up.
@@ -64,7 +51,7 @@ class LocalServer {
         }) {}
   explicit LocalServer(Serve serve) {
     peer_ = std::thread([this, serve] {
-      const int client = accept(listener_.fd(), nullptr, nullptr);
+      const int client = listener_.Accept();
       request_ = serve(client);
       close(client);
     });

@@ -1,5 +1,5 @@
-// The fuzzer's bytes as a read-only stream, the way a disk file or a socket hands them to the
-// stream reads.
+// A stream that reads bytes held in memory in place (an embedded file, or the fuzzers' input);
+// writes go nowhere.
 #pragma once
 
 #include <algorithm>
@@ -9,9 +9,10 @@
 
 #include "platform/internal/stream_types.h"
 
-class BytesStream : public TStream {
+class MemoryStream : public TStream {
  public:
-  BytesStream(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+  MemoryStream(const void* data, size_t size)
+      : data_(static_cast<const uint8_t*>(data)), size_(size) {}
   int Read(void* buffer, int size) override {
     const size_t count = std::min(static_cast<size_t>(size), size_ - offset_);
     std::memcpy(buffer, data_ + offset_, count);
