@@ -1,8 +1,6 @@
 // HTTP reply reading: a reply of the largest size the client takes, read from a loopback socket
 // line by line with an end check before each line, and in blocks as the client reads it.
 // Run: build/default/bench/http_bench
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -14,6 +12,7 @@
 #include "platform/network.h"
 #include "platform/streams.h"
 #include "player/http_client.h"
+#include "tests/support/loopback_listener.h"
 
 namespace {
 
@@ -22,10 +21,10 @@ constexpr uint32_t kLoopback = 0x7F000001;
 constexpr int kRounds = 20;
 
 // Serves the reply to `rounds` connections, one after another, then stops.
-std::thread Serve(int listener, const std::string& reply, int rounds) {
-  return std::thread([listener, reply, rounds] {
+std::thread Serve(LoopbackListener& listener, const std::string& reply, int rounds) {
+  return std::thread([&listener, reply, rounds] {
     for (int i = 0; i < rounds; ++i) {
-      const int client = accept(listener, nullptr, nullptr);
+      const int client = listener.Accept();
       send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
       close(client);
     }
@@ -52,15 +51,8 @@ double ReadMs(int port, Read read) {
 }  // namespace
 
 int main() {
-  const int listener = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  listen(listener, 4);
-  socklen_t length = sizeof address;
-  getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
-  const int port = ntohs(address.sin_port);
+  LoopbackListener listener;
+  const int port = listener.port();
 
   std::string reply = "HTTP/1.0 200 OK\r\n\r\n";
   while (reply.size() < kHttpReplyCap) reply += "[news_line1=A line of the news text.]\r\n";
@@ -76,7 +68,6 @@ int main() {
     ReadHttpResponse(stream, kHttpReplyCap, &text);
   });
   server.join();
-  close(listener);
   std::printf("%zu-byte reply: line by line %.2f ms, in blocks %.2f ms (%.0fx)\n", reply.size(),
               byLine, inBlocks, byLine / inBlocks);
   return 0;
