@@ -4,40 +4,28 @@
 # and SDL is reached from platform/ alone. Prints every include that breaks this and fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-layers=(platform media fx board player shell)
+layers="platform media fx board player shell"
 
-rank() {
-  local i
-  for i in "${!layers[@]}"; do
-    [ "${layers[$i]}" = "$1" ] && { echo "$i"; return; }
-  done
-  echo -1
-}
-
-bad=0
-for layer in "${layers[@]}"; do
-  own=$(rank "$layer")
-  while IFS= read -r hit; do
-    file=${hit%%:*}
-    header=$(sed -E 's/.*#include "([^"]+)".*/\1/' <<<"${hit#*:}")
-    folder=${header%%/*}
-    other=$(rank "$folder")
-    if [ "$other" -gt "$own" ]; then
-      echo "$file includes $header, a header of the higher layer $folder/"
-      bad=1
-    elif [ "$layer" != platform ] && [[ $header == platform/internal/* ]]; then
-      echo "$file includes $header, which only the platform itself may use"
-      bad=1
-    fi
-  done < <(grep -rHn '^#include "' "$layer" --include='*.h' --include='*.cpp' | sed -E 's/^([^:]+):[0-9]+:/\1:/')
-  if [ "$layer" != platform ]; then
-    if grep -rln '^#include <SDL' "$layer" --include='*.h' --include='*.cpp'; then
-      echo "(the files above include SDL outside platform/)"
-      bad=1
-    fi
-  fi
-done
-if [ "$bad" -eq 0 ]; then
-  echo "layers: ${layers[*]}: every include points down"
-fi
-exit "$bad"
+grep -rHn '^#include [<"]' $layers --include='*.h' --include='*.cpp' |
+  awk -v layers="$layers" '
+    BEGIN { n = split(layers, names, " "); for (i = 1; i <= n; i++) rank[names[i]] = i }
+    {
+      file = substr($0, 1, index($0, ":") - 1)
+      own = substr(file, 1, index(file, "/") - 1)
+      if (match($0, /#include <SDL/)) {
+        if (own != "platform") { print file " includes SDL outside platform/"; bad = 1 }
+        next
+      }
+      if (!match($0, /#include "[^"]+"/)) next
+      header = substr($0, RSTART + 10, RLENGTH - 11)
+      folder = substr(header, 1, index(header, "/") - 1)
+      if ((folder in rank) && rank[folder] > rank[own]) {
+        print file " includes " header ", a header of the higher layer " folder "/"; bad = 1
+      } else if (own != "platform" && index(header, "platform/internal/") == 1) {
+        print file " includes " header ", which only the platform itself may use"; bad = 1
+      }
+    }
+    END {
+      if (bad) exit 1
+      print "layers: " layers ": every include points down"
+    }'
