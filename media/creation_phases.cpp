@@ -328,20 +328,20 @@ ImageBatch* PhaseCBatch = nullptr;
 void CreateMediaPhaseA() {
   for (int i = 0; i < LevelLookCount; ++i) LevelLookTable[i] = kLevelLooks[i];
   SetAutoCenterHandle(1);
-  // Every picture of start-up decodes from here on, on every core and in creation order;
-  // each phase takes its own when it comes.
-  ImageBatch* phaseA = BeginImageLoads(Loads(kPhaseAPictures));
+  // The first splash waits only for this phase's own pictures, which have every core to
+  // themselves; then every later picture of start-up decodes, on every core and in creation
+  // order, and each phase takes its own when it comes.
+  FinishImageLoads(BeginImageLoads(Loads(kPhaseAPictures)));
   StarPictures = BeginImageLoads(Loads(kStarPictures));
   PhaseCBatch = BeginImageLoads(PhaseCPictures());
-  FinishImageLoads(phaseA);
 }
 
 void CreateMediaPhaseB() {
   FinishImageLoads(StarPictures);
   StarPictures = nullptr;
   CreateUnitStatePhaseB();
-  // The music decodes on worker threads behind the splashes; GameMain collects it before
-  // the first title frame.
+  // The music and the sound effects decode on worker threads behind the splashes; GameMain
+  // collects them before the first title frame.
   for (const SoundLoad& load : kSounds) {
     BeginLoadSound(load.sound, std::string("incbin::") + load.file, load.flags);
   }

@@ -14,6 +14,7 @@
 #include "platform/internal/file_bytes.h"
 #include "platform/internal/memory_counts.h"
 #include "platform/internal/ogg_decode.h"
+#include "platform/internal/wav_convert.h"
 
 namespace {
 
@@ -25,10 +26,14 @@ struct PendingSound {
   TSound** target;
   TSound* sound;
   FileBytes file;  // the embedded file is decoded where it lies
+  bool ogg = false;
+  // Ogg: the samples, decoded in pieces.
   DecodedSound decoded;
   std::atomic<int> piecesLeft{0};
   std::atomic<bool> piecesOk{true};
-  bool ok = false;
+  // WAV: the samples converted for the device, or the file checked when there is none.
+  std::vector<uint8_t> converted;
+  bool wavOk = false;
   DecodeGroup decoding;
 };
 
@@ -87,12 +92,37 @@ void PlanDecoding(PendingSound& job) {
   }
 }
 
+// Runs on a worker: the whole WAV file at once.
+void ConvertEffect(PendingSound& job) {
+  job.wavOk = AudioDeviceOpen() ? ConvertWav(job.file.data, job.file.size, &job.converted)
+                                : CheckWav(job.file.data, job.file.size);
+  ReleaseFilePages(job.file);
+}
+
+// On the program thread, once the job's decoding has ended.
+bool FinishOgg(PendingSound& job) {
+  // A stream that is not one plain link, or that failed in a piece, gets the decoder's own
+  // reading of the whole file (it steps over gaps and stops at a change of format).
+  const bool decoded = job.piecesOk || DecodeOgg(job.file.data, job.file.size, &job.decoded);
+  if (!job.piecesOk) ReleaseFilePages(job.file);
+  return decoded && (!AudioDeviceOpen() || HandOver(job.decoded, job.sound));
+}
+
+bool FinishWav(PendingSound& job) {
+  return job.wavOk && (!AudioDeviceOpen() || QueueConverted(std::move(job.converted), job.sound));
+}
+
 }  // namespace
 
 void BeginLoadSound(TSound** target, const std::string& url, int flags) {
   FileBytes file;
-  if (!OpenWholeFile(url, &file) || !IsOgg(file)) {
-    *target = LoadSound(url, flags);
+  if (!OpenWholeFile(url, &file)) {
+    *target = nullptr;
+    return;
+  }
+  const bool ogg = IsOgg(file);
+  if (!ogg && !IsWav(file.data, file.size)) {
+    *target = nullptr;
     ReleaseFilePages(file);
     return;
   }
@@ -101,19 +131,21 @@ void BeginLoadSound(TSound** target, const std::string& url, int flags) {
   job.sound = new TSound();
   job.sound->loops = (flags & 1) != 0;
   job.file = std::move(file);
+  job.ogg = ogg;
   *target = job.sound;
-  job.decoding.Run([&job] { PlanDecoding(job); });
+  if (ogg) {
+    job.decoding.Run([&job] { PlanDecoding(job); });
+  } else {
+    job.decoding.Run([&job] { ConvertEffect(job); });
+  }
 }
 
 void FinishSoundLoads() {
   for (PendingSound& job : Pending()) {
     job.decoding.Wait();
-    // A stream that is not one plain link, or that failed in a piece, gets the decoder's
-    // own reading of the whole file (it steps over gaps and stops at a change of format).
-    job.ok = job.piecesOk || DecodeOgg(job.file.data, job.file.size, &job.decoded);
-    if (!job.piecesOk) ReleaseFilePages(job.file);
-    const bool ok = job.ok && (!AudioDeviceOpen() || HandOver(job.decoded, job.sound));
+    const bool ok = job.ogg ? FinishOgg(job) : FinishWav(job);
     job.decoded = {};
+    job.converted = {};
     job.file = {};
     if (!ok) {
       delete job.sound;
