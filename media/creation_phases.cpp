@@ -37,6 +37,10 @@ std::string Url(const PictureLoad& load) {
   return std::string("incbin::") + load.file;
 }
 
+std::string SoundUrl(const SoundLoad& load) {
+  return std::string("incbin::") + load.file;
+}
+
 template <size_t N>
 void AddLoads(std::vector<ImageLoad>& batch, const PictureLoad (&list)[N]) {
   for (const PictureLoad& load : list) {
@@ -334,17 +338,18 @@ void CreateMediaPhaseA() {
   FinishImageLoads(BeginImageLoads(Loads(kPhaseAPictures)));
   StarPictures = BeginImageLoads(Loads(kStarPictures));
   PhaseCBatch = BeginImageLoads(PhaseCPictures());
+  // The music and the sound effects decode from here on too, behind the pictures; phase B
+  // creates them and takes their decoding over.
+  for (const SoundLoad& load : kSounds) DecodeSoundAhead(SoundUrl(load));
 }
 
 void CreateMediaPhaseB() {
   FinishImageLoads(StarPictures);
   StarPictures = nullptr;
   CreateUnitStatePhaseB();
-  // The music and the sound effects decode on worker threads behind the splashes; GameMain
-  // collects them before the first title frame.
-  for (const SoundLoad& load : kSounds) {
-    BeginLoadSound(load.sound, std::string("incbin::") + load.file, load.flags);
-  }
+  // The music and the sound effects, decoding since phase A; GameMain collects them before
+  // the first title frame.
+  for (const SoundLoad& load : kSounds) BeginLoadSound(load.sound, SoundUrl(load), load.flags);
   SfxChannelA = AllocateChannel();
   SfxChannelB = AllocateChannel();
   MusicChannelB = AllocateChannel();

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstring>
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "platform/audio.h"
@@ -23,7 +24,8 @@ namespace {
 constexpr int64_t kFramesPerPiece = 1 << 20;
 
 struct PendingSound {
-  TSound** target;
+  std::string url;
+  TSound** target;  // null while decoded ahead of its load
   TSound* sound;
   FileBytes file;  // the embedded file is decoded where it lies
   bool ogg = false;
@@ -114,42 +116,70 @@ bool FinishWav(PendingSound& job) {
 
 }  // namespace
 
-void BeginLoadSound(TSound** target, const std::string& url, int flags) {
+namespace {
+
+// Starts decoding the file on the workers, for no target yet; null when the file cannot be
+// opened or is neither kind of sound.
+PendingSound* StartDecoding(const std::string& url) {
   FileBytes file;
-  if (!OpenWholeFile(url, &file)) {
-    *target = nullptr;
-    return;
-  }
+  if (!OpenWholeFile(url, &file)) return nullptr;
   const bool ogg = IsOgg(file);
   if (!ogg && !IsWav(file.data, file.size)) {
-    *target = nullptr;
     ReleaseFilePages(file);
-    return;
+    return nullptr;
   }
   PendingSound& job = Pending().emplace_back();
-  job.target = target;
+  job.url = url;
+  job.target = nullptr;
   job.sound = new TSound();
-  job.sound->loops = (flags & 1) != 0;
   job.file = std::move(file);
   job.ogg = ogg;
-  *target = job.sound;
   if (ogg) {
     job.decoding.Run([&job] { PlanDecoding(job); });
   } else {
     job.decoding.Run([&job] { ConvertEffect(job); });
   }
+  return &job;
+}
+
+// A decoding DecodeSoundAhead started for the file that no load has taken yet.
+PendingSound* DecodingAhead(const std::string& url) {
+  for (PendingSound& job : Pending()) {
+    if (!job.target && job.url == url) return &job;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void DecodeSoundAhead(const std::string& url) {
+  StartDecoding(url);
+}
+
+void BeginLoadSound(TSound** target, const std::string& url, int flags) {
+  PendingSound* job = DecodingAhead(url);
+  if (!job) job = StartDecoding(url);
+  if (!job) {
+    *target = nullptr;
+    return;
+  }
+  job->target = target;
+  job->sound->loops = (flags & 1) != 0;
+  *target = job->sound;
 }
 
 void FinishSoundLoads() {
   for (PendingSound& job : Pending()) {
     job.decoding.Wait();
-    const bool ok = job.ogg ? FinishOgg(job) : FinishWav(job);
+    // A sound decoded ahead that no load took is dropped.
+    const bool ok = job.target && (job.ogg ? FinishOgg(job) : FinishWav(job));
+    if (job.ogg && !job.piecesOk && !job.target) ReleaseFilePages(job.file);
     job.decoded = {};
     job.converted = {};
     job.file = {};
     if (!ok) {
       delete job.sound;
-      *job.target = nullptr;
+      if (job.target) *job.target = nullptr;
     }
   }
   Pending().clear();

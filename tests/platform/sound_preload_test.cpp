@@ -8,6 +8,7 @@
 
 #include "platform/audio.h"
 #include "platform/internal/audio_device.h"
+#include "platform/memory_figures.h"
 #include "tests/support/fixture_media.h"
 #include "tests/support/test_platform.h"
 
@@ -72,6 +73,29 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SoundPreloadTest,
                          [](const auto& info) {
                            return std::string(info.param.name).substr(0, 4);
                          });
+
+TEST_P(SoundPreloadTest, ALoadTakesOverTheDecodingStartedAheadOfIt) {
+  StartTestPlatform();
+  const std::string url =
+      RegisterFixture(std::string("test/") + GetParam().name, GetParam().file());
+  const std::string unused = RegisterFixture("test/unused.ogg", Music());
+  DecodeSoundAhead(url);
+  DecodeSoundAhead(unused);
+  static TSound* sound = nullptr;
+  BeginLoadSound(&sound, url, 0);
+  ASSERT_NE(sound, nullptr);
+
+  FinishSoundLoads();
+
+  static TSound* direct = LoadSound(url, 0);
+  ASSERT_NE(direct, nullptr);
+  ASSERT_NE(sound->chunk, nullptr);
+  EXPECT_FALSE(sound->loops);
+  ASSERT_EQ(sound->chunk->alen, direct->chunk->alen);
+  EXPECT_EQ(std::memcmp(sound->chunk->abuf, direct->chunk->abuf, direct->chunk->alen), 0);
+  EXPECT_EQ(MeasureMemory().soundSamples, 2 * static_cast<size_t>(direct->chunk->alen))
+      << "the sound decoded ahead for no load is not kept";
+}
 
 TEST(SoundPreloadFailures, AFileThatDoesNotDecodeEndsEmpty) {
   StartTestPlatform();
