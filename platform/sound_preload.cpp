@@ -114,10 +114,6 @@ bool FinishWav(PendingSound& job) {
   return job.wavOk && (!AudioDeviceOpen() || QueueConverted(std::move(job.converted), job.sound));
 }
 
-}  // namespace
-
-namespace {
-
 // Starts decoding the file on the workers, for no target yet; null when the file cannot be
 // opened or is neither kind of sound.
 PendingSound* StartDecoding(const std::string& url) {
