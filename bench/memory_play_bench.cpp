@@ -29,11 +29,26 @@ namespace {
 // A level that takes longer than this is stuck: the run ends there.
 constexpr int kMostFramesPerLevel = 40000;
 
-void Click(float x, float y) {
-  testmode::MoveMouse(static_cast<int>(x), static_cast<int>(y));
-  testmode::SetMouseButton(1, true);
-  testmode::SetMouseButton(1, false);
-}
+// A press as a player makes it: the button held over the point for one frame and let go in
+// the next. The screens that count presses take it either way, but a button of the "TRY
+// AGAIN?" question needs an update held over it followed by one released over it.
+class Clicker {
+ public:
+  // Call once per frame before any Click.
+  void Frame() {
+    if (held_) testmode::SetMouseButton(1, false);
+    held_ = false;
+  }
+  void Click(float x, float y) {
+    testmode::MoveMouse(static_cast<int>(x), static_cast<int>(y));
+    testmode::SetMouseButton(1, true);
+    held_ = true;
+  }
+  bool Held() const { return held_; }
+
+ private:
+  bool held_ = false;
+};
 
 }  // namespace
 
@@ -52,6 +67,8 @@ int main(int argc, char** argv) {
   CurrentLevel = 1;
   GameState = 2;
   ScriptedPlayer player;
+  Clicker clicker;
+  int restarts = 0;
   std::vector<double> curve;  // resident MiB at the start of level 1, 2, ...
   int level = 0;
   int levelStart = 0;
@@ -60,6 +77,10 @@ int main(int argc, char** argv) {
   testmode::SetFrameHook([&](int frame) {
     // Test mode keeps the whole mix for the tests to look at; here it would only grow.
     testmode::ClearCapturedAudio();
+    if (lastState == StateNoMoreMoves && GameState == StatePlaying) {
+      restarts++;
+      player.Vary();
+    }
     stateFrames = GameState == lastState ? stateFrames + 1 : 0;
     lastState = GameState;
     if (GameState == 2 && CurrentLevel != level) {
@@ -71,15 +92,22 @@ int main(int argc, char** argv) {
       if (static_cast<int>(curve.size()) > levels) testmode::RequestClose();
     }
     if (frame - levelStart > kMostFramesPerLevel) {
-      std::printf("level %d did not end in %d frames\n", level, kMostFramesPerLevel);
+      std::printf("level %d did not end in %d frames (state %d)\n", level, kMostFramesPerLevel,
+                  GameState);
       testmode::RequestClose();
     }
+    const bool releasing = clicker.Held();
+    clicker.Frame();
     if (GameState == 2) player.Frame();
+    if (releasing) return;
     // The results and the chapter summary go on at a press away from the buttons.
     if ((GameState == 3 && LevelClearedTimer > 100) || (GameState == 7 && stateFrames > 60)) {
-      Click(400, 300);
+      clicker.Click(400, 300);
     }
-    if (GameState == 8 && NoMovesTimer > 100) Click(BtnYes->x, BtnYes->y);
+    // No more moves: "TRY AGAIN?" Yes, once the question shows.
+    if (GameState == StateNoMoreMoves && NoMovesTimer > 100) {
+      clicker.Click(BtnYes->x, BtnYes->y);
+    }
   });
   PlayGame();
 
@@ -87,9 +115,10 @@ int main(int argc, char** argv) {
   const double afterFirst = curve[1];
   const double end = curve.back();
   std::printf(
-      "played %zu levels in %d strokes; resident after level 1 %.1f MiB, at the end "
-      "%.1f MiB: %+.2f %%\n",
-      curve.size() - 1, player.strokes, afterFirst, end, 100.0 * (end - afterFirst) / afterFirst);
+      "played %zu levels in %d strokes (%d restarts after no more moves); resident after "
+      "level 1 %.1f MiB, at the end %.1f MiB: %+.2f %%\n",
+      curve.size() - 1, player.strokes, restarts, afterFirst, end,
+      100.0 * (end - afterFirst) / afterFirst);
   PrintMemoryReport(MeasureMemory());
   return 0;
 }

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -28,6 +29,16 @@ double Ms(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
+// The machine's load over the last minute, as the figures are only worth comparing with it.
+std::string LoadAverage() {
+  char text[32] = "?";
+  if (std::FILE* file = std::fopen("/proc/loadavg", "r")) {
+    if (std::fscanf(file, "%31s", text) != 1) std::strcpy(text, "?");
+    std::fclose(file);
+  }
+  return text;
+}
+
 void Report(Clock::time_point launch, const std::vector<Clock::time_point>& shown,
             const MemoryFigures& memory, bool window) {
   const double floorMs = kFadeFrames * kFrameMs;
@@ -41,7 +52,8 @@ void Report(Clock::time_point launch, const std::vector<Clock::time_point>& show
       longestBefore = i + 1;
     }
   }
-  std::printf("drawing path: %s (%s)\n", RendererName().c_str(), window ? "window" : "test mode");
+  std::printf("drawing path: %s (%s), load average %s\n", RendererName().c_str(),
+              window ? "window" : "test mode", LoadAverage().c_str());
   std::printf("launch to first title frame: %.0f ms = %.3f x the fade floor (%.0f ms)\n", toTitle,
               toTitle / floorMs, floorMs);
   std::printf("  before the first splash:   %.0f ms\n", Ms(launch, shown[0]));

@@ -1,8 +1,10 @@
 #include "fx/png_font.h"
 
 #include <string>
+#include <vector>
 
 #include "platform/graphics.h"
+#include "platform/image_preload.h"
 #include "platform/images.h"
 
 TImage* FontSheet1 = nullptr;
@@ -35,13 +37,30 @@ int32_t LowerCase(int32_t code) {
   return code;
 }
 
+// The sheets BeginInit is decoding, until Init takes them.
+ImageBatch* SheetsDecoding = nullptr;
+
+std::vector<ImageLoad> SheetLoads() {
+  std::vector<ImageLoad> loads;
+  TImage** sheets[] = {&FontSheet1, &FontSheet2, &FontSheet3, &FontSheet4};
+  for (int font = 1; font <= 4; ++font) {
+    loads.push_back(ImageLoad{sheets[font - 1],
+                              "incbin::gfx/fontset" + std::to_string(font) + ".png", kImageFiltered,
+                              kCellCount});
+  }
+  return loads;
+}
+
 }  // namespace
 
+void PngFont::BeginInit() {
+  if (!SheetsDecoding) SheetsDecoding = BeginImageLoads(SheetLoads());
+}
+
 int32_t PngFont::Init() {
-  FontSheet1 = LoadImageFrames("incbin::gfx/fontset1.png", 64, 64, 0, kCellCount, kImageFiltered);
-  FontSheet2 = LoadImageFrames("incbin::gfx/fontset2.png", 64, 64, 0, kCellCount, kImageFiltered);
-  FontSheet3 = LoadImageFrames("incbin::gfx/fontset3.png", 64, 64, 0, kCellCount, kImageFiltered);
-  FontSheet4 = LoadImageFrames("incbin::gfx/fontset4.png", 64, 64, 0, kCellCount, kImageFiltered);
+  BeginInit();
+  FinishImageLoads(SheetsDecoding);
+  SheetsDecoding = nullptr;
   return 0;
 }
 

@@ -16,7 +16,9 @@ extern TImage* FontSheet4;
 
 class PngFont {
  public:
-  // Loads the four sheets in font order.
+  // Starts decoding the four sheets on the decoding workers, so that Init only waits for them.
+  static void BeginInit();
+  // Loads the four sheets in font order (taking the ones BeginInit decoded, if it ran).
   static int32_t Init();
   // One line of text with its glyph centres on y. align 1 centres it on x (the game's own
   // placement: about half an advance left of a true centring), -1 ends the advances at x at

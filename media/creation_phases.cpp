@@ -37,6 +37,10 @@ std::string Url(const PictureLoad& load) {
   return std::string("incbin::") + load.file;
 }
 
+std::string SoundUrl(const SoundLoad& load) {
+  return std::string("incbin::") + load.file;
+}
+
 template <size_t N>
 void AddLoads(std::vector<ImageLoad>& batch, const PictureLoad (&list)[N]) {
   for (const PictureLoad& load : list) {
@@ -328,23 +332,24 @@ ImageBatch* PhaseCBatch = nullptr;
 void CreateMediaPhaseA() {
   for (int i = 0; i < LevelLookCount; ++i) LevelLookTable[i] = kLevelLooks[i];
   SetAutoCenterHandle(1);
-  // Every picture of start-up decodes from here on, on every core and in creation order;
-  // each phase takes its own when it comes.
-  ImageBatch* phaseA = BeginImageLoads(Loads(kPhaseAPictures));
+  // The first splash waits only for this phase's own pictures, which have every core to
+  // themselves; then every later picture of start-up decodes, on every core and in creation
+  // order, and each phase takes its own when it comes.
+  FinishImageLoads(BeginImageLoads(Loads(kPhaseAPictures)));
   StarPictures = BeginImageLoads(Loads(kStarPictures));
   PhaseCBatch = BeginImageLoads(PhaseCPictures());
-  FinishImageLoads(phaseA);
+  // The music and the sound effects decode from here on too, behind the pictures; phase B
+  // creates them and takes their decoding over.
+  for (const SoundLoad& load : kSounds) DecodeSoundAhead(SoundUrl(load));
 }
 
 void CreateMediaPhaseB() {
   FinishImageLoads(StarPictures);
   StarPictures = nullptr;
   CreateUnitStatePhaseB();
-  // The music decodes on worker threads behind the splashes; GameMain collects it before
+  // The music and the sound effects, decoding since phase A; GameMain collects them before
   // the first title frame.
-  for (const SoundLoad& load : kSounds) {
-    BeginLoadSound(load.sound, std::string("incbin::") + load.file, load.flags);
-  }
+  for (const SoundLoad& load : kSounds) BeginLoadSound(load.sound, SoundUrl(load), load.flags);
   SfxChannelA = AllocateChannel();
   SfxChannelB = AllocateChannel();
   MusicChannelB = AllocateChannel();

@@ -45,6 +45,10 @@ bool OpenAudioDevice() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
+  // SDL picks its sample converters when the first conversion is built, and the decoding
+  // workers build theirs for the sound effects: pick them here, on the program thread.
+  SDL_AudioCVT unused;
+  SDL_BuildAudioCVT(&unused, AUDIO_S16SYS, 1, rate / 2, format, static_cast<Uint8>(channels), rate);
   StartChannelMix(channels, rate);
   Mix_HookMusic(MixIntoStream, nullptr);
   deviceOpen = true;

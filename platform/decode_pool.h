@@ -1,6 +1,6 @@
-// Worker threads, one per core, that decode pictures and music for start-up while the
+// Worker threads, one per core, that decode pictures and sounds for start-up while the
 // program thread shows the splashes. Tasks start in the order they were queued; they must
-// not touch SDL.
+// not touch SDL's window, events or mixer (its WAV reader and sample converters are fine).
 #pragma once
 
 #include <condition_variable>

@@ -2,12 +2,14 @@
 #include <SDL_mixer.h>
 
 #include <cstring>
+#include <utility>
 
 #include "platform/audio.h"
 #include "platform/internal/audio_device.h"
 #include "platform/internal/file_bytes.h"
 #include "platform/internal/memory_counts.h"
 #include "platform/internal/ogg_decode.h"
+#include "platform/internal/wav_convert.h"
 
 namespace {
 
@@ -15,13 +17,15 @@ bool IsOgg(const std::vector<uint8_t>& bytes) {
   return bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0;
 }
 
-// Only RIFF WAVE files go to the WAV reader (the mixer would also try other formats).
-bool IsWav(const std::vector<uint8_t>& bytes) {
-  return bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 &&
-         std::memcmp(bytes.data() + 8, "WAVE", 4) == 0;
-}
-
 }  // namespace
+
+bool QueueConverted(std::vector<uint8_t> samples, TSound* sound) {
+  sound->samples = std::move(samples);
+  sound->chunk =
+      Mix_QuickLoad_RAW(sound->samples.data(), static_cast<Uint32>(sound->samples.size()));
+  if (sound->chunk) CountSoundBytes(sound->samples.size());
+  return sound->chunk != nullptr;
+}
 
 // Converts 16-bit PCM to what the device plays and hands it to the mixer as it stands.
 bool QueueDecoded(const DecodedSound& decoded, TSound* sound) {
@@ -47,21 +51,6 @@ bool QueueDecoded(const DecodedSound& decoded, TSound* sound) {
   return sound->chunk != nullptr;
 }
 
-namespace {
-
-// Without a device nothing is played, but the file must still be a sound we could play.
-bool CheckWav(const std::vector<uint8_t>& bytes) {
-  SDL_AudioSpec format;
-  Uint8* samples = nullptr;
-  Uint32 length = 0;
-  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!SDL_LoadWAV_RW(source, 1, &format, &samples, &length)) return false;
-  SDL_FreeWAV(samples);
-  return true;
-}
-
-}  // namespace
-
 TSound* DecodeSound(const std::vector<uint8_t>& bytes, int flags) {
   auto* sound = new TSound();
   sound->loops = (flags & 1) != 0;
@@ -70,15 +59,12 @@ TSound* DecodeSound(const std::vector<uint8_t>& bytes, int flags) {
     DecodedSound decoded;
     ok = DecodeOgg(bytes.data(), bytes.size(), &decoded) &&
          (!AudioDeviceOpen() || QueueDecoded(decoded, sound));
-  } else if (!IsWav(bytes)) {
-    ok = false;
   } else if (AudioDeviceOpen()) {
-    sound->chunk =
-        Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-    ok = sound->chunk != nullptr;
-    if (ok) CountSoundBytes(sound->chunk->alen);
+    std::vector<uint8_t> samples;
+    ok = ConvertWav(bytes.data(), bytes.size(), &samples) &&
+         QueueConverted(std::move(samples), sound);
   } else {
-    ok = CheckWav(bytes);
+    ok = CheckWav(bytes.data(), bytes.size());
   }
   if (!ok) {
     delete sound;

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstring>
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "platform/audio.h"
@@ -14,6 +15,7 @@
 #include "platform/internal/file_bytes.h"
 #include "platform/internal/memory_counts.h"
 #include "platform/internal/ogg_decode.h"
+#include "platform/internal/wav_convert.h"
 
 namespace {
 
@@ -22,13 +24,18 @@ namespace {
 constexpr int64_t kFramesPerPiece = 1 << 20;
 
 struct PendingSound {
-  TSound** target;
+  std::string url;
+  TSound** target;  // null while decoded ahead of its load
   TSound* sound;
   FileBytes file;  // the embedded file is decoded where it lies
+  bool ogg = false;
+  // Ogg: the samples, decoded in pieces.
   DecodedSound decoded;
   std::atomic<int> piecesLeft{0};
   std::atomic<bool> piecesOk{true};
-  bool ok = false;
+  // WAV: the samples converted for the device, or the file checked when there is none.
+  std::vector<uint8_t> converted;
+  bool wavOk = false;
   DecodeGroup decoding;
 };
 
@@ -87,37 +94,88 @@ void PlanDecoding(PendingSound& job) {
   }
 }
 
-}  // namespace
+// Runs on a worker: the whole WAV file at once.
+void ConvertEffect(PendingSound& job) {
+  job.wavOk = AudioDeviceOpen() ? ConvertWav(job.file.data, job.file.size, &job.converted)
+                                : CheckWav(job.file.data, job.file.size);
+  ReleaseFilePages(job.file);
+}
 
-void BeginLoadSound(TSound** target, const std::string& url, int flags) {
+// On the program thread, once the job's decoding has ended.
+bool FinishOgg(PendingSound& job) {
+  // A stream that is not one plain link, or that failed in a piece, gets the decoder's own
+  // reading of the whole file (it steps over gaps and stops at a change of format).
+  const bool decoded = job.piecesOk || DecodeOgg(job.file.data, job.file.size, &job.decoded);
+  if (!job.piecesOk) ReleaseFilePages(job.file);
+  return decoded && (!AudioDeviceOpen() || HandOver(job.decoded, job.sound));
+}
+
+bool FinishWav(PendingSound& job) {
+  return job.wavOk && (!AudioDeviceOpen() || QueueConverted(std::move(job.converted), job.sound));
+}
+
+// Starts decoding the file on the workers, for no target yet; null when the file cannot be
+// opened or is neither kind of sound.
+PendingSound* StartDecoding(const std::string& url) {
   FileBytes file;
-  if (!OpenWholeFile(url, &file) || !IsOgg(file)) {
-    *target = LoadSound(url, flags);
+  if (!OpenWholeFile(url, &file)) return nullptr;
+  const bool ogg = IsOgg(file);
+  if (!ogg && !IsWav(file.data, file.size)) {
     ReleaseFilePages(file);
-    return;
+    return nullptr;
   }
   PendingSound& job = Pending().emplace_back();
-  job.target = target;
+  job.url = url;
+  job.target = nullptr;
   job.sound = new TSound();
-  job.sound->loops = (flags & 1) != 0;
   job.file = std::move(file);
-  *target = job.sound;
-  job.decoding.Run([&job] { PlanDecoding(job); });
+  job.ogg = ogg;
+  if (ogg) {
+    job.decoding.Run([&job] { PlanDecoding(job); });
+  } else {
+    job.decoding.Run([&job] { ConvertEffect(job); });
+  }
+  return &job;
+}
+
+// A decoding DecodeSoundAhead started for the file that no load has taken yet.
+PendingSound* DecodingAhead(const std::string& url) {
+  for (PendingSound& job : Pending()) {
+    if (!job.target && job.url == url) return &job;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void DecodeSoundAhead(const std::string& url) {
+  StartDecoding(url);
+}
+
+void BeginLoadSound(TSound** target, const std::string& url, int flags) {
+  PendingSound* job = DecodingAhead(url);
+  if (!job) job = StartDecoding(url);
+  if (!job) {
+    *target = nullptr;
+    return;
+  }
+  job->target = target;
+  job->sound->loops = (flags & 1) != 0;
+  *target = job->sound;
 }
 
 void FinishSoundLoads() {
   for (PendingSound& job : Pending()) {
     job.decoding.Wait();
-    // A stream that is not one plain link, or that failed in a piece, gets the decoder's
-    // own reading of the whole file (it steps over gaps and stops at a change of format).
-    job.ok = job.piecesOk || DecodeOgg(job.file.data, job.file.size, &job.decoded);
-    if (!job.piecesOk) ReleaseFilePages(job.file);
-    const bool ok = job.ok && (!AudioDeviceOpen() || HandOver(job.decoded, job.sound));
+    // A sound decoded ahead that no load took is dropped.
+    const bool ok = job.target && (job.ogg ? FinishOgg(job) : FinishWav(job));
+    if (job.ogg && !job.piecesOk && !job.target) ReleaseFilePages(job.file);
     job.decoded = {};
+    job.converted = {};
     job.file = {};
     if (!ok) {
       delete job.sound;
-      *job.target = nullptr;
+      if (job.target) *job.target = nullptr;
     }
   }
   Pending().clear();

@@ -80,6 +80,9 @@ void GameMain() {
   OpenDisplayMode(FullScreen);
 
   CreateMediaPhaseA();
+  // The font sheets decode behind the splashes with the media set's pictures; PngFont::Init
+  // takes them at their place below.
+  PngFont::BeginInit();
   SplashFade(1, 100);
   CreateMediaPhaseB();
   SplashFade(1, 200);

@@ -28,5 +28,8 @@ struct TSound {
   std::vector<uint8_t> samples;  // the chunk's data when it was decoded here
 };
 
+// Hands samples already in the device's format to the mixer as the sound's chunk, which
+// plays them where they lie. Needs the open device; call it on the program thread.
+bool QueueConverted(std::vector<uint8_t> samples, TSound* sound);
 // A sound from the bytes of a WAV or Ogg Vorbis file; null when they do not decode.
 TSound* DecodeSound(const std::vector<uint8_t>& bytes, int flags);

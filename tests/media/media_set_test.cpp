@@ -51,6 +51,8 @@ TEST_F(MediaSetTest, EachPhaseCreatesOnlyItsOwnPart) {
   EXPECT_EQ(ImgFontTextCursor, nullptr);
   EXPECT_EQ(SparkList, nullptr);
   EXPECT_EQ(SfxChannelA, nullptr);
+  EXPECT_EQ(MusicVirelTitle, nullptr) << "decoding ahead, not created";
+  EXPECT_EQ(SndArea1, nullptr);
 
   CreateMediaPhaseB();
   FinishSoundLoads();

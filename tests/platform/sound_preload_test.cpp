@@ -8,6 +8,7 @@
 
 #include "platform/audio.h"
 #include "platform/internal/audio_device.h"
+#include "platform/memory_figures.h"
 #include "tests/support/fixture_media.h"
 #include "tests/support/test_platform.h"
 
@@ -22,55 +23,101 @@ std::vector<float> Tone(int frames) {
   return samples;
 }
 
-TEST(SoundPreloadTest, MusicGetsItsHandleAtOnceAndItsSamplesAtTheFinish) {
+struct PreloadCase {
+  const char* name;
+  std::vector<uint8_t> (*file)();
+};
+
+class SoundPreloadTest : public ::testing::TestWithParam<PreloadCase> {};
+
+std::vector<uint8_t> Music() {
+  return EncodeOgg(44100, 2, Tone(44100));
+}
+
+// The game's effects are 22,050 Hz files, converted for the 44,100 Hz device.
+std::vector<uint8_t> Effect() {
+  std::vector<int16_t> samples;
+  for (float v : Tone(11025)) samples.push_back(static_cast<int16_t>(v * 20000));
+  return EncodeWav(22050, 2, samples);
+}
+
+TEST_P(SoundPreloadTest, GetsItsHandleAtOnceAndTheSamplesOfALoadInOneStepAtTheFinish) {
   StartTestPlatform();
-  const std::string music = RegisterFixture("test/tune.ogg", EncodeOgg(44100, 2, Tone(44100)));
+  const std::string url =
+      RegisterFixture(std::string("test/") + GetParam().name, GetParam().file());
   // Sounds live as long as the program does, as in the game.
   static TSound* looping = nullptr;
   static TSound* once = nullptr;
-  BeginLoadSound(&looping, music, 1);
-  BeginLoadSound(&once, music, 0);
+  BeginLoadSound(&looping, url, 1);
+  BeginLoadSound(&once, url, 0);
   ASSERT_NE(looping, nullptr);
   ASSERT_NE(once, nullptr);
   EXPECT_NE(looping, once);
+  EXPECT_EQ(looping->chunk, nullptr) << "silent until the finish";
 
   FinishSoundLoads();
 
-  static TSound* direct = LoadSound(music, 1);
+  static TSound* direct = LoadSound(url, 1);
   ASSERT_NE(direct, nullptr);
   ASSERT_NE(looping->chunk, nullptr);
   EXPECT_TRUE(looping->loops);
   EXPECT_FALSE(once->loops);
   ASSERT_NE(direct->chunk, nullptr);
   ASSERT_EQ(looping->chunk->alen, direct->chunk->alen);
-  EXPECT_EQ(std::memcmp(looping->chunk->abuf, direct->chunk->abuf, direct->chunk->alen), 0)
-      << "the same samples as a load in one step";
+  EXPECT_EQ(std::memcmp(looping->chunk->abuf, direct->chunk->abuf, direct->chunk->alen), 0);
 }
 
-TEST(SoundPreloadTest, AFileThatDoesNotDecodeEndsEmpty) {
+INSTANTIATE_TEST_SUITE_P(Kinds, SoundPreloadTest,
+                         ::testing::Values(PreloadCase{"tune.ogg", Music},
+                                           PreloadCase{"click.wav", Effect}),
+                         [](const auto& info) {
+                           return std::string(info.param.name).substr(0, 4);
+                         });
+
+TEST_P(SoundPreloadTest, ALoadTakesOverTheDecodingStartedAheadOfIt) {
   StartTestPlatform();
-  const std::string broken =
-      RegisterFixture("test/broken.ogg", {'O', 'g', 'g', 'S', 1, 2, 3, 4, 5, 6, 7, 8});
-  TSound* sound = nullptr;
-  BeginLoadSound(&sound, broken, 0);
+  const std::string url =
+      RegisterFixture(std::string("test/") + GetParam().name, GetParam().file());
+  const std::string unused = RegisterFixture("test/unused.ogg", Music());
+  DecodeSoundAhead(url);
+  DecodeSoundAhead(unused);
+  static TSound* sound = nullptr;
+  BeginLoadSound(&sound, url, 0);
+  ASSERT_NE(sound, nullptr);
+
   FinishSoundLoads();
-  EXPECT_EQ(sound, nullptr);
+
+  static TSound* direct = LoadSound(url, 0);
+  ASSERT_NE(direct, nullptr);
+  ASSERT_NE(sound->chunk, nullptr);
+  EXPECT_FALSE(sound->loops);
+  ASSERT_EQ(sound->chunk->alen, direct->chunk->alen);
+  EXPECT_EQ(std::memcmp(sound->chunk->abuf, direct->chunk->abuf, direct->chunk->alen), 0);
+  EXPECT_EQ(MeasureMemory().soundSamples, 2 * static_cast<size_t>(direct->chunk->alen))
+      << "the sound decoded ahead for no load is not kept";
+}
+
+TEST(SoundPreloadFailures, AFileThatDoesNotDecodeEndsEmpty) {
+  StartTestPlatform();
+  const std::string brokenOgg =
+      RegisterFixture("test/broken.ogg", {'O', 'g', 'g', 'S', 1, 2, 3, 4, 5, 6, 7, 8});
+  const std::string brokenWav = RegisterFixture(
+      "test/broken.wav", {'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+  TSound* ogg = nullptr;
+  TSound* wav = nullptr;
+  BeginLoadSound(&ogg, brokenOgg, 0);
+  BeginLoadSound(&wav, brokenWav, 0);
+  EXPECT_NE(wav, nullptr) << "a handle until the finish finds it broken";
+  FinishSoundLoads();
+  EXPECT_EQ(ogg, nullptr);
+  EXPECT_EQ(wav, nullptr);
 
   TSound* missing = reinterpret_cast<TSound*>(1);
   BeginLoadSound(&missing, "incbin::test/none.ogg", 0);
   EXPECT_EQ(missing, nullptr);
-}
-
-TEST(SoundPreloadTest, OtherFilesLoadAtOnce) {
-  StartTestPlatform();
-  const std::string effect =
-      RegisterFixture("test/click.wav", EncodeWav(22050, 2, std::vector<int16_t>(2000, 300)));
-  static TSound* sound = nullptr;
-  BeginLoadSound(&sound, effect, 0);
-  ASSERT_NE(sound, nullptr);
-  EXPECT_NE(sound->chunk, nullptr);
-  FinishSoundLoads();
-  EXPECT_NE(sound, nullptr);
+  TSound* text = reinterpret_cast<TSound*>(1);
+  BeginLoadSound(&text, RegisterFixture("test/notes.txt", {'n', 'o', 't', 'e', 's'}), 0);
+  EXPECT_EQ(text, nullptr);
 }
 
 }  // namespace

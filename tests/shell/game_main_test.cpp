@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
+#include "fx/png_font.h"
+#include "media/media_set.h"
+#include "platform/audio.h"
 #include "platform/graphics.h"
+#include "platform/images.h"
 #include "platform/input.h"
 #include "platform/test_mode.h"
 #include "shell/game_screen.h"
@@ -50,6 +55,31 @@ TEST_F(GameMainTest, StartsBehindTheSplashesAndQuitsFromTheTitle) {
   EXPECT_EQ(titleFrames, 3);
   EXPECT_EQ(QuitProgram, 1);
   EXPECT_EQ(GameState, 0) << "no game was started";
+}
+
+// Start-up decodes behind the splashes; by the first title frame nothing may still be loading.
+TEST_F(GameMainTest, EverySoundAndFontSheetIsReadyAtTheFirstTitleFrame) {
+  testmode::SetFrameHook([](int frame) {
+    if (frame != kFirstTitleFrame) return;
+    TSound* sounds[] = {MusicVirelInGame01, MusicVirelTitle, MusicLevelClear,      MusicVirelTeaser,
+                        SndArea1,           SndArea2,        SndAreaPaintedFull01, SndSpecialBlock,
+                        SndCleared,         SndDimension1,   SndVeryGood,          SndFailedArea,
+                        SndGameMeterFull,   SndCursor1,      SndCursor2,           SndCursor3,
+                        SndCursor4,         SndCursor5,      SndCursor6,           SndCursor7,
+                        SndBlock01,         SndBlock02,      SndBlock03,           SndBlock04,
+                        SndBlock05,         SndBlock06,      SndBlock07,           SndAreaPainted};
+    for (size_t i = 0; i < std::size(sounds); ++i) {
+      // A sound without samples does not start.
+      PlaySound(sounds[i], SpareChannel);
+      EXPECT_EQ(testmode::ChannelSound(SpareChannel), sounds[i]) << "sound " << i;
+    }
+    for (TImage* sheet : {FontSheet1, FontSheet2, FontSheet3, FontSheet4}) {
+      EXPECT_EQ(ImageFrameCount(sheet), 47);
+    }
+    testmode::RequestClose();
+  });
+
+  EXPECT_EQ(RunGame(), 0);
 }
 
 TEST_F(GameMainTest, NewGameOnTheTitleStartsAGameAndAWindowCloseEndsTheProgram) {
