@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
   Score = 0;
   DisplayedScore = 0;
   CurrentLevel = 1;
-  GameState = 2;
+  GameState = StatePlaying;
   ScriptedPlayer player;
   Clicker clicker;
   int restarts = 0;
@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
     }
     stateFrames = GameState == lastState ? stateFrames + 1 : 0;
     lastState = GameState;
-    if (GameState == 2 && CurrentLevel != level) {
+    if (GameState == StatePlaying && CurrentLevel != level) {
       level = CurrentLevel;
       levelStart = frame;
       curve.push_back(ResidentMiB());
@@ -98,10 +98,11 @@ int main(int argc, char** argv) {
     }
     const bool releasing = clicker.Held();
     clicker.Frame();
-    if (GameState == 2) player.Frame();
+    if (GameState == StatePlaying) player.Frame();
     if (releasing) return;
     // The results and the chapter summary go on at a press away from the buttons.
-    if ((GameState == 3 && LevelClearedTimer > 100) || (GameState == 7 && stateFrames > 60)) {
+    if ((GameState == StateResults && LevelClearedTimer > 100) ||
+        (GameState == StateChapterSummary && stateFrames > 60)) {
       clicker.Click(400, 300);
     }
     // No more moves: "TRY AGAIN?" Yes, once the question shows.

@@ -68,6 +68,14 @@ void RegisterEmbeddedMedia() {
   }
 }
 
+void CreateGameObjects() {
+  LoadParticleShapes();
+  CreateWidgets();
+  PngFont::Init();
+  ClearPopups();
+  ResetProfiles();
+}
+
 void GameMain() {
   InstallScreenHooks();
   RegisterEmbeddedMedia();
@@ -89,11 +97,7 @@ void GameMain() {
   SplashFade(2, 100);
   CreateMediaPhaseC();
 
-  LoadParticleShapes();
-  CreateWidgets();
-  PngFont::Init();
-  ClearPopups();
-  ResetProfiles();
+  CreateGameObjects();
   HideMousePointer();
   SplashFade(2, 200);
   FinishSoundLoads();

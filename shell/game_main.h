@@ -31,5 +31,8 @@ extern int32_t TitleShownBefore;
 void RegisterEmbeddedMedia();
 // The eighteen particle shapes, into an empty shape pool.
 void LoadParticleShapes();
+// What start-up makes once the media set is complete: the particle shapes, the widgets, the
+// font, the popup pool and the profile slots.
+void CreateGameObjects();
 
 [[noreturn]] void GameMain();

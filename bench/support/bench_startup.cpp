@@ -1,15 +1,11 @@
 #include "bench/support/bench_startup.h"
 
-#include "board/popups.h"
-#include "fx/png_font.h"
-#include "fx/ui_button.h"
 #include "media/creation_phases.h"
 #include "media/media_set.h"
 #include "platform/graphics.h"
 #include "platform/sound_preload.h"
 #include "platform/system.h"
 #include "platform/test_mode.h"
-#include "player/profiles.h"
 #include "shell/game_main.h"
 #include "shell/screen_hooks.h"
 
@@ -23,10 +19,6 @@ void StartBenchGame() {
   CreateMediaPhaseA();
   CreateMediaPhaseB();
   CreateMediaPhaseC();
-  LoadParticleShapes();
-  CreateWidgets();
-  PngFont::Init();
-  ClearPopups();
-  ResetProfiles();
+  CreateGameObjects();
   FinishSoundLoads();
 }
