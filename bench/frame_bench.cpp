@@ -130,7 +130,7 @@ void StartGame() {
   CreateWidgets();
   PngFont::Init();
   ResetProfiles();
-  // As the game does before its first title frame: the music decoded behind start-up is
+  // As the game does before its first title frame: the sounds decoded behind start-up are
   // handed to the mixer, and no decoding runs on while the scenes are measured.
   FinishSoundLoads();
   SaveFolder = "/tmp/frame_bench_saves_";
