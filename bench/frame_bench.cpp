@@ -32,6 +32,7 @@
 #include "platform/graphics.h"
 #include "platform/internal/png_decode.h"
 #include "platform/renderer_choice.h"
+#include "platform/sound_preload.h"
 #include "platform/system.h"
 #include "platform/test_mode.h"
 #include "player/profiles.h"
@@ -129,6 +130,9 @@ void StartGame() {
   CreateWidgets();
   PngFont::Init();
   ResetProfiles();
+  // As the game does before its first title frame: the sounds decoded behind start-up are
+  // handed to the mixer, and no decoding runs on while the scenes are measured.
+  FinishSoundLoads();
   SaveFolder = "/tmp/frame_bench_saves_";
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/graphics.h"
+#include "platform/internal/turned_draw.h"
 
 namespace {
 
@@ -87,6 +88,18 @@ void Blend(pixman_image_t* picture, const CpuTint& tint, int x0, int y0, int x1,
   }
 }
 
+// Turned draws by light or alpha blending, drawn without pixman's generic path; false for
+// the draws that are left to pixman.
+bool BlendTurned(pixman_image_t* picture, const pixman_transform_t& transform, bool filtered,
+                 const CpuTint& tint, int x0, int y0, int x1, int y1) {
+  if (tint.blend == kBlendSolid) return false;
+  uint32_t a = tint.alpha;
+  if (a == 0) return true;
+  TurnedMask mask{a, Times(tint.r, a), Times(tint.g, a), Times(tint.b, a)};
+  TurnedBlend blend = tint.blend == kBlendLight ? TurnedBlend::kAdd : TurnedBlend::kOver;
+  return DrawTurned(picture, transform, filtered, blend, mask, target, x0, y0, x1, y1);
+}
+
 }  // namespace
 
 void SetCpuTarget(pixman_image_t* image) {
@@ -137,6 +150,7 @@ void CpuDrawPicture(pixman_image_t* picture, int width, int height, bool filtere
         {{pixman_double_to_fixed(m00), pixman_double_to_fixed(m01), pixman_double_to_fixed(t0)},
          {pixman_double_to_fixed(m10), pixman_double_to_fixed(m11), pixman_double_to_fixed(t1)},
          {0, 0, pixman_fixed_1}}};
+    if (degrees != 0 && BlendTurned(picture, transform, filtered, tint, x0, y0, x1, y1)) return;
     pixman_image_set_transform(picture, &transform);
     pixman_image_set_filter(picture, filtered ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST,
                             nullptr, 0);

@@ -1,6 +1,6 @@
-// The CPU drawing path: every draw composited with pixman straight into the surface's pixels
-// (pre-multiplied pictures; colour and alpha as a mask), with the same meaning as the
-// accelerated renderer's draws.
+// The CPU drawing path: every draw composited straight into the surface's pixels by pixman,
+// turned ones by light or alpha blending by turned_draw (pre-multiplied pictures; colour and
+// alpha as a mask), with the same meaning as the accelerated renderer's draws.
 #pragma once
 
 #include <pixman.h>
