@@ -24,9 +24,6 @@
 
 #include "board/board_grids.h"
 #include "board/score.h"
-#include "fx/particle_shapes.h"
-#include "fx/png_font.h"
-#include "fx/ui_button.h"
 #include "media/creation_phases.h"
 #include "media/media_set.h"
 #include "platform/graphics.h"
@@ -35,7 +32,6 @@
 #include "platform/sound_preload.h"
 #include "platform/system.h"
 #include "platform/test_mode.h"
-#include "player/profiles.h"
 #include "player/save_files.h"
 #include "shell/ending.h"
 #include "shell/game_main.h"
@@ -123,13 +119,7 @@ void StartGame() {
   CreateMediaPhaseA();
   CreateMediaPhaseB();
   CreateMediaPhaseC();
-  ShapePointTotal = 0;
-  for (int n = 1; n <= 18; ++n) {
-    LoadParticleShape(n, "incbin::ParticleSave/part" + std::to_string(n) + ".par");
-  }
-  CreateWidgets();
-  PngFont::Init();
-  ResetProfiles();
+  CreateGameObjects();
   // As the game does before its first title frame: the sounds decoded behind start-up are
   // handed to the mixer, and no decoding runs on while the scenes are measured.
   FinishSoundLoads();
@@ -157,7 +147,7 @@ void RunLevel(int level, std::function<void(SceneRun&)> script) {
   QuitProgram = 0;
   LeaveGame = 0;
   CurrentLevel = level;
-  GameState = 2;
+  GameState = StatePlaying;
   SceneRun run;
   testmode::SetFrameHook([&](int) {
     ++run.frame;
@@ -241,7 +231,7 @@ void PlayScene(const std::string& scene, const std::function<void(SceneRun&)>& a
         for (Int i = 0; i < 10; ++i) CellSpecial[i % BoardColumns][2 + i / 2] = 1;
         OnMeterFull();
       }
-      bool inPhase = scene == "bonus" ? GameState == 5 : GameState == 3;
+      bool inPhase = scene == "bonus" ? GameState == StateBonus : GameState == StateResults;
       if (phaseAt == 0 && run.frame > 5 && inPhase) phaseAt = run.frame;
       if (phaseAt > 0) MeasureFrom(run, phaseAt + 10, scene == "bonus" ? 120 : kMeasuredFrames);
       run.done = run.done || run.frame > 3000;
