@@ -216,7 +216,8 @@ void NarrowToRange(double start, double step, double low, double high, int* firs
   double a = (low - start) / step;
   double b = (high - start) / step;
   if (a > b) std::swap(a, b);
-  double from = std::max<double>(*first, std::floor(a) - 1);
+  // Both ends stay inside the row: far from the picture a and b run past any int.
+  double from = std::min<double>(std::max<double>(*first, std::floor(a) - 1), *end);
   double to = std::min<double>(*end, std::ceil(b) + 1);
   *first = static_cast<int>(from);
   *end = static_cast<int>(std::max(from, to));
@@ -254,8 +255,10 @@ bool DrawTurned(pixman_image_t* picture, const pixman_transform_t& transform, bo
     int first = 0, end = x1 - x0;
     NarrowToRange(u, stepU, lowX, highX, &first, &end);
     NarrowToRange(v, stepV, lowY, highY, &first, &end);
-    u += first * stepU;
-    v += first * stepV;
+    if (first >= end) continue;
+    // The same point pixman reaches by adding one step a pixel, wrapping as it does.
+    u = static_cast<pixman_fixed_t>(u + int64_t{first} * stepU);
+    v = static_cast<pixman_fixed_t>(v + int64_t{first} * stepV);
     uint32_t* out = rows + y * stride + x0;
     for (int i = first; i < end; ++i, u += stepU, v += stepV) {
       Footprint f;

@@ -136,4 +136,28 @@ TEST(TurnedDrawTest, DrawsWhatPixmanDrawsForTheSameTransform) {
   pixman_image_unref(picture);
 }
 
+// Turned by a hair and placed below the target: the rows would only meet the picture a million
+// pixels to the right. Nothing is drawn, and no step is taken out there (a sanitizer build fails
+// on an overflowing one).
+TEST(TurnedDrawTest, APictureFarOffTheTargetDrawsNothing) {
+  std::vector<uint32_t> pixels = PicturePixels();
+  pixman_image_t* picture = pixman_image_create_bits(PIXMAN_a8r8g8b8, kPictureWidth, kPictureHeight,
+                                                     pixels.data(), kPictureWidth * 4);
+  double radians = 0.01 * M_PI / 180;
+  pixman_transform_t transform = {
+      {{pixman_double_to_fixed(std::cos(radians)), pixman_double_to_fixed(std::sin(radians)), 0},
+       {pixman_double_to_fixed(-std::sin(radians)), pixman_double_to_fixed(std::cos(radians)),
+        pixman_double_to_fixed(200)},
+       {0, 0, pixman_fixed_1}}};
+  std::vector<uint32_t> drawn = TargetPixels();
+  pixman_image_t* target = pixman_image_create_bits(PIXMAN_x8r8g8b8, kTargetWidth, kTargetHeight,
+                                                    drawn.data(), kTargetWidth * 4);
+  TurnedMask mask{255, 255, 255, 255};
+  EXPECT_TRUE(DrawTurned(picture, transform, true, TurnedBlend::kAdd, mask, target, 0, 0,
+                         kTargetWidth, kTargetHeight));
+  EXPECT_EQ(drawn, TargetPixels());
+  pixman_image_unref(target);
+  pixman_image_unref(picture);
+}
+
 }  // namespace
