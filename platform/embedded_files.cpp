@@ -12,10 +12,11 @@ struct Entry {
   size_t size;
 };
 
-// New entries go in front, so a lookup walks from the newest to the oldest.
+// New entries go in front, so a lookup walks from the newest to the oldest. Never destroyed:
+// the decoding workers may still open files while the program ends.
 std::deque<Entry>& Table() {
-  static std::deque<Entry> table;
-  return table;
+  static auto* table = new std::deque<Entry>();
+  return *table;
 }
 
 const Entry* Find(const std::string& name) {

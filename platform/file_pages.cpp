@@ -12,9 +12,10 @@
 namespace {
 
 // The program's read-only mappings of files, as /proc/self/maps lists them when first asked.
-// The embedded files lie in one of them, in the program file itself.
+// The embedded files lie in one of them, in the program file itself. Never destroyed: the
+// decoding workers may still ask while the program ends.
 const std::vector<std::pair<uintptr_t, uintptr_t>>& ReadOnlyFileMappings() {
-  static std::vector<std::pair<uintptr_t, uintptr_t>> mappings;
+  static auto* mappings = new std::vector<std::pair<uintptr_t, uintptr_t>>();
   static std::once_flag listed;
   std::call_once(listed, [] {
     std::FILE* maps = std::fopen("/proc/self/maps", "r");
@@ -25,12 +26,12 @@ const std::vector<std::pair<uintptr_t, uintptr_t>>& ReadOnlyFileMappings() {
       char perms[8] = {};
       if (std::sscanf(line, "%lx-%lx %7s %*s %*s %lu", &start, &end, perms, &inode) == 4 &&
           inode != 0 && perms[1] == '-' && perms[3] == 'p') {
-        mappings.emplace_back(start, end);
+        mappings->emplace_back(start, end);
       }
     }
     std::fclose(maps);
   });
-  return mappings;
+  return *mappings;
 }
 
 bool InReadOnlyFileMapping(uintptr_t first, uintptr_t end) {
