@@ -10,15 +10,22 @@ bool IsWav(const uint8_t* data, size_t size) {
   return size >= 12 && std::memcmp(data, "RIFF", 4) == 0 && std::memcmp(data + 8, "WAVE", 4) == 0;
 }
 
+namespace {
+
+// SDL's own reading of a WAV file: its format and its samples, which SDL_FreeWAV gives back.
+bool ReadWav(const uint8_t* data, size_t size, SDL_AudioSpec* spec, Uint8** samples,
+             Uint32* length) {
+  return IsWav(data, size) && SDL_LoadWAV_RW(SDL_RWFromConstMem(data, static_cast<int>(size)), 1,
+                                             spec, samples, length) != nullptr;
+}
+
+}  // namespace
+
 bool ConvertWav(const uint8_t* data, size_t size, std::vector<uint8_t>* out) {
-  if (!IsWav(data, size)) return false;
   SDL_AudioSpec spec;
   Uint8* samples = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(data, static_cast<int>(size)), 1, &spec, &samples,
-                      &length)) {
-    return false;
-  }
+  if (!ReadWav(data, size, &spec, &samples, &length)) return false;
   bool ok = true;
   if (spec.format == DeviceFormat() && spec.channels == DeviceChannels() &&
       spec.freq == DeviceRate()) {
@@ -45,14 +52,10 @@ bool ConvertWav(const uint8_t* data, size_t size, std::vector<uint8_t>* out) {
 }
 
 bool CheckWav(const uint8_t* data, size_t size) {
-  if (!IsWav(data, size)) return false;
   SDL_AudioSpec format;
   Uint8* samples = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(data, static_cast<int>(size)), 1, &format, &samples,
-                      &length)) {
-    return false;
-  }
+  if (!ReadWav(data, size, &format, &samples, &length)) return false;
   SDL_FreeWAV(samples);
   return true;
 }
