@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 #include "platform/internal/test_hooks.h"
 #include "platform/renderer_choice.h"
@@ -60,8 +61,23 @@ void ReadProbe() {
 
 }  // namespace
 
+bool HasGraphicsDevice(const std::string& deviceFolder) {
+  std::error_code error;
+  for (const char* node : {"nvidiactl", "dxg"}) {
+    if (std::filesystem::exists(deviceFolder + "/" + node, error)) return true;
+  }
+  std::filesystem::directory_iterator dri(deviceFolder + "/dri", error);
+  for (; !error && dri != std::filesystem::directory_iterator(); dri.increment(error)) {
+    const std::string name = dri->path().filename().string();
+    if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) return true;
+  }
+  return false;
+}
+
 void StartRendererProbe() {
-  if (TestModeOn() || probe >= 0) return;
+  // Without a graphics device the OpenGL driver can only be a software rasterizer: the CPU
+  // path is taken without asking it.
+  if (TestModeOn() || probe >= 0 || !HasGraphicsDevice("/dev")) return;
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) return;
   probe = fork();

@@ -8,7 +8,11 @@
 
 #include "platform/internal/render_context.h"
 
-// Starts the question in a child process; call before SDL is initialised in this process.
+// Whether the device folder holds a node through which a GPU driver renders: a DRM card or
+// render node, the NVIDIA driver's control node, or WSL's GPU node.
+bool HasGraphicsDevice(const std::string& deviceFolder);
+// Starts the question in a child process when the machine has a graphics device; call before
+// SDL is initialised in this process.
 void StartRendererProbe();
 // The path for the display about to open: a benchmark's choice, test mode's CPU path, or
 // the probe's answer (waited for on first use).
