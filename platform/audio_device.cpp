@@ -34,10 +34,9 @@ bool OpenAudioDevice() {
   if (deviceOpen) return true;
   snd_lib_error_set_handler(IgnoreAlsaError);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
-  }
+  // Without a device SDL's audio stays initialised until the program ends: closing it here
+  // would wait up to an eighth of a second for its device-watching thread.
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) return false;
   Mix_QuerySpec(&rate, &format, &channels);
   // Opened without leave to change the format, so the stream holds signed 16-bit samples.
   if (format != AUDIO_S16SYS) {

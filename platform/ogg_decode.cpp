@@ -86,6 +86,19 @@ bool DecodeOggFrames(const void* data, size_t size, int64_t first, int64_t count
   return ok;
 }
 
+bool CheckOgg(const void* data, size_t size) {
+  MemorySource source{static_cast<const uint8_t*>(data), size, 0};
+  OggVorbis_File file;
+  if (!Open(&source, &file)) return false;
+  vorbis_info* info = ov_info(&file, -1);
+  alignas(int16_t) char buffer[4096];
+  int section = 0;
+  const bool ok = info && info->channels > 0 && info->rate > 0 &&
+                  ov_read(&file, buffer, sizeof buffer, 0, 2, 1, &section) > 0;
+  ov_clear(&file);
+  return ok;
+}
+
 bool DecodeOgg(const void* data, size_t size, DecodedSound* sound) {
   MemorySource source{static_cast<const uint8_t*>(data), size, 0};
   OggVorbis_File file;

@@ -55,16 +55,15 @@ TSound* DecodeSound(const std::vector<uint8_t>& bytes, int flags) {
   auto* sound = new TSound();
   sound->loops = (flags & 1) != 0;
   bool ok;
-  if (IsOgg(bytes)) {
+  if (!AudioDeviceOpen()) {
+    ok = IsOgg(bytes) ? CheckOgg(bytes.data(), bytes.size()) : CheckWav(bytes.data(), bytes.size());
+  } else if (IsOgg(bytes)) {
     DecodedSound decoded;
-    ok = DecodeOgg(bytes.data(), bytes.size(), &decoded) &&
-         (!AudioDeviceOpen() || QueueDecoded(decoded, sound));
-  } else if (AudioDeviceOpen()) {
+    ok = DecodeOgg(bytes.data(), bytes.size(), &decoded) && QueueDecoded(decoded, sound);
+  } else {
     std::vector<uint8_t> samples;
     ok = ConvertWav(bytes.data(), bytes.size(), &samples) &&
          QueueConverted(std::move(samples), sound);
-  } else {
-    ok = CheckWav(bytes.data(), bytes.size());
   }
   if (!ok) {
     delete sound;

@@ -29,7 +29,8 @@ struct PendingSound {
   TSound* sound;
   FileBytes file;  // the embedded file is decoded where it lies
   bool ogg = false;
-  // Ogg: the samples, decoded in pieces.
+  // Ogg: the samples, decoded in pieces; without a device only the stream's start is
+  // checked (piecesOk).
   DecodedSound decoded;
   std::atomic<int> piecesLeft{0};
   std::atomic<bool> piecesOk{true};
@@ -77,8 +78,13 @@ void DecodePiece(PendingSound& job, int64_t first, int64_t count) {
 }
 
 // Runs on a worker: learns the track's length, makes room for all of its samples and hands
-// the pieces to the workers. A stream that cannot be cut is decoded whole right here.
+// the pieces to the workers. A stream that cannot be cut is decoded whole at the finish.
 void PlanDecoding(PendingSound& job) {
+  if (!AudioDeviceOpen()) {
+    job.piecesOk = CheckOgg(job.file.data, job.file.size);
+    ReleaseFilePages(job.file);
+    return;
+  }
   OggLayout layout;
   if (!ProbeOgg(job.file.data, job.file.size, &layout)) {
     job.piecesOk = false;
@@ -103,11 +109,12 @@ void ConvertEffect(PendingSound& job) {
 
 // On the program thread, once the job's decoding has ended.
 bool FinishOgg(PendingSound& job) {
+  if (!AudioDeviceOpen()) return job.piecesOk;
   // A stream that is not one plain link, or that failed in a piece, gets the decoder's own
   // reading of the whole file (it steps over gaps and stops at a change of format).
   const bool decoded = job.piecesOk || DecodeOgg(job.file.data, job.file.size, &job.decoded);
   if (!job.piecesOk) ReleaseFilePages(job.file);
-  return decoded && (!AudioDeviceOpen() || HandOver(job.decoded, job.sound));
+  return decoded && HandOver(job.decoded, job.sound);
 }
 
 bool FinishWav(PendingSound& job) {

@@ -13,6 +13,8 @@ struct DecodedSound {
 
 // False when the bytes are not a readable Ogg Vorbis stream.
 bool DecodeOgg(const void* data, size_t size, DecodedSound* sound);
+// Without a device nothing is played: whether the stream opens and its first samples decode.
+bool CheckOgg(const void* data, size_t size);
 
 // A stream that can be decoded in pieces: a single link whose length is known.
 struct OggLayout {

@@ -8,6 +8,8 @@
 #include <numbers>
 #include <thread>
 
+#include "platform/memory_figures.h"
+#include "platform/sound_preload.h"
 #include "platform/system.h"
 #include "platform/test_mode.h"
 #include "tests/support/fixture_media.h"
@@ -170,6 +172,20 @@ TEST(AudioWithoutDevice, EverythingPlaysSilently) {
       LoadSound(RegisterFixture("quiet.wav", EncodeWav(44100, 2, Sine(44100, 440, 0.1, 100))), 0);
   EXPECT_NE(sound, nullptr);
   EXPECT_EQ(LoadSound(RegisterFixture("junk.wav", {'R', 'I', 'F', 'F', 0, 0}), 0), nullptr);
+  // Music is only checked, never decoded, as nothing would play it; so on the workers.
+  const std::string music =
+      RegisterFixture("quiet.ogg", EncodeOgg(44100, 2, std::vector<float>(8820, 0.1f)));
+  const std::string junk = RegisterFixture("junk.ogg", {'O', 'g', 'g', 'S', 0, 2, 0, 0});
+  EXPECT_NE(LoadSound(music, 0), nullptr);
+  EXPECT_EQ(LoadSound(junk, 0), nullptr);
+  TSound* preloaded = nullptr;
+  TSound* preloadedJunk = nullptr;
+  BeginLoadSound(&preloaded, music, 1);
+  BeginLoadSound(&preloadedJunk, junk, 0);
+  FinishSoundLoads();
+  EXPECT_NE(preloaded, nullptr);
+  EXPECT_EQ(preloadedJunk, nullptr);
+  EXPECT_EQ(MeasureMemory().soundSamples, 0u);
   TChannel* channel = AllocateChannel();
   ASSERT_NE(channel, nullptr);
   SetChannelVolume(channel, 0.5f);
