@@ -323,11 +323,17 @@ std::vector<ImageLoad> PhaseCPictures() {
   return batch;
 }
 
+// Phase A's pictures, decoding since the display began to open.
+ImageBatch* PhaseAPictures = nullptr;
 // The pictures of the later phases, decoding since phase A.
 ImageBatch* StarPictures = nullptr;
 ImageBatch* PhaseCBatch = nullptr;
 
 }  // namespace
+
+void DecodePhaseAAhead() {
+  if (!PhaseAPictures) PhaseAPictures = BeginImageLoads(Loads(kPhaseAPictures));
+}
 
 void CreateMediaPhaseA() {
   for (int i = 0; i < LevelLookCount; ++i) LevelLookTable[i] = kLevelLooks[i];
@@ -335,7 +341,9 @@ void CreateMediaPhaseA() {
   // The first splash waits only for this phase's own pictures, which have every core to
   // themselves; then every later picture of start-up decodes, on every core and in creation
   // order, and each phase takes its own when it comes.
-  FinishImageLoads(BeginImageLoads(Loads(kPhaseAPictures)));
+  DecodePhaseAAhead();
+  FinishImageLoads(PhaseAPictures);
+  PhaseAPictures = nullptr;
   StarPictures = BeginImageLoads(Loads(kStarPictures));
   PhaseCBatch = BeginImageLoads(PhaseCPictures());
   // The music and the sound effects decode from here on too, behind the pictures; phase B

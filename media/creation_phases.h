@@ -7,6 +7,9 @@
 extern void (*CreateUnitStatePhaseB)();
 extern void (*CreateUnitStatePhaseC)();
 
+// Starts decoding phase A's pictures on every core, so that they decode while the display
+// opens; phase A creates them.
+void DecodePhaseAAhead();
 // Before the first splash: the level look table and the splash and loading pictures.
 void CreateMediaPhaseA();
 // Behind the portal splash: the font cursor, the star pictures, the shape pool, the spark

@@ -229,8 +229,12 @@ bool OpenWindow(bool wantFullScreen) {
   if (fullScreen) PlaceWindow(window, true, kViewWidth, kViewHeight);
   vsyncPaces = false;
   nextFrameAt = 0;
-  if (path == DrawPath::kCpu) return MakeCpuTarget();
-  return OpenRenderer();
+  if (path == DrawPath::kAccelerated) return OpenRenderer();
+  if (!MakeCpuTarget()) return false;
+  // The new window shows black at once. The display server's first present of a window is
+  // slow; it passes while the first pictures decode.
+  if (!TestModeOn()) ShowView();
+  return true;
 }
 
 // The same window into or out of full screen; on failure the mode it was in is kept.

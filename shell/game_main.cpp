@@ -85,6 +85,7 @@ void GameMain() {
   if (SaveInUserAppDir == 1) SaveFolder = GetUserAppDir() + "/Virel_";
   PrintLine("Loading Virel. Please wait...");
   SetAppTitle(std::string("Virel ") + GameVersion + " " + LegalNotice());
+  DecodePhaseAAhead();
   OpenDisplayMode(FullScreen);
 
   CreateMediaPhaseA();
