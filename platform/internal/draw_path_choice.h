@@ -1,7 +1,7 @@
 // Which drawing path the display opens with. A real GPU keeps SDL's accelerated renderer; a
 // software rasterizer behind OpenGL (llvmpipe, softpipe, swrast) or no OpenGL at all gets the
-// CPU path. The OpenGL driver is asked in a short-lived child process, so that the CPU path
-// never has it (or LLVM) loaded in the game's own process.
+// CPU path. On a machine with a graphics device the OpenGL driver is asked in a short-lived
+// child process, so that the CPU path never has it (or LLVM) loaded in the game's own process.
 #pragma once
 
 #include <string>
