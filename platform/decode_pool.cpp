@@ -1,5 +1,7 @@
 #include "platform/decode_pool.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <deque>
 #include <thread>
@@ -72,4 +74,8 @@ void DecodeGroup::Wait() {
 
 int DecodeWorkerCount() {
   return ThePool().Workers();
+}
+
+void TrimFreedMemory() {
+  ThePool().Queue([] { malloc_trim(0); });
 }

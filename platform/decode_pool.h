@@ -22,3 +22,8 @@ class DecodeGroup {
 };
 
 int DecodeWorkerCount();
+
+// Gives the memory the decoders freed back to the system. The trim walks every heap, which
+// would hold the program thread for tens of milliseconds: a worker does it, behind the
+// tasks queued before.
+void TrimFreedMemory();

@@ -1,7 +1,5 @@
 #include "platform/image_preload.h"
 
-#include <malloc.h>
-
 #include "platform/decode_pool.h"
 #include "platform/images.h"
 
@@ -42,5 +40,5 @@ void FinishImageLoads(ImageBatch* batch) {
   // The files' decoded rows were freed piece by piece on every worker; once no batch is
   // decoding any more, what they leave free in the workers' heaps goes back to the system
   // (earlier, the batches still decoding would only fault those pages in again).
-  if (--openBatches == 0) malloc_trim(0);
+  if (--openBatches == 0) TrimFreedMemory();
 }

@@ -1,7 +1,5 @@
 #include "platform/sound_preload.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstring>
@@ -186,5 +184,5 @@ void FinishSoundLoads() {
     }
   }
   Pending().clear();
-  malloc_trim(0);
+  TrimFreedMemory();
 }
