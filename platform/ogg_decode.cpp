@@ -46,6 +46,10 @@ bool Open(MemorySource* source, OggVorbis_File* file) {
 
 }  // namespace
 
+bool IsOgg(const uint8_t* data, size_t size) {
+  return size >= 4 && std::memcmp(data, "OggS", 4) == 0;
+}
+
 bool ProbeOgg(const void* data, size_t size, OggLayout* layout) {
   MemorySource source{static_cast<const uint8_t*>(data), size, 0};
   OggVorbis_File file;

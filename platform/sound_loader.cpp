@@ -11,14 +11,6 @@
 #include "platform/internal/ogg_decode.h"
 #include "platform/internal/wav_convert.h"
 
-namespace {
-
-bool IsOgg(const std::vector<uint8_t>& bytes) {
-  return bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0;
-}
-
-}  // namespace
-
 bool QueueConverted(std::vector<uint8_t> samples, TSound* sound) {
   sound->samples = std::move(samples);
   sound->chunk =
@@ -55,9 +47,10 @@ TSound* DecodeSound(const std::vector<uint8_t>& bytes, int flags) {
   auto* sound = new TSound();
   sound->loops = (flags & 1) != 0;
   bool ok;
+  const bool ogg = IsOgg(bytes.data(), bytes.size());
   if (!AudioDeviceOpen()) {
-    ok = IsOgg(bytes) ? CheckOgg(bytes.data(), bytes.size()) : CheckWav(bytes.data(), bytes.size());
-  } else if (IsOgg(bytes)) {
+    ok = ogg ? CheckOgg(bytes.data(), bytes.size()) : CheckWav(bytes.data(), bytes.size());
+  } else if (ogg) {
     DecodedSound decoded;
     ok = DecodeOgg(bytes.data(), bytes.size(), &decoded) && QueueDecoded(decoded, sound);
   } else {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstring>
 #include <deque>
 #include <string>
 #include <vector>
@@ -65,10 +64,6 @@ bool HandOver(DecodedSound& decoded, TSound* sound) {
   return sound->chunk != nullptr;
 }
 
-bool IsOgg(const FileBytes& file) {
-  return file.size >= 4 && std::memcmp(file.data, "OggS", 4) == 0;
-}
-
 void DecodePiece(PendingSound& job, int64_t first, int64_t count) {
   int16_t* out = job.decoded.samples.data() + first * job.decoded.channels;
   if (!DecodeOggFrames(job.file.data, job.file.size, first, count, out)) job.piecesOk = false;
@@ -124,7 +119,7 @@ bool FinishWav(PendingSound& job) {
 PendingSound* StartDecoding(const std::string& url) {
   FileBytes file;
   if (!OpenWholeFile(url, &file)) return nullptr;
-  const bool ogg = IsOgg(file);
+  const bool ogg = IsOgg(file.data, file.size);
   if (!ogg && !IsWav(file.data, file.size)) {
     ReleaseFilePages(file);
     return nullptr;

@@ -11,6 +11,8 @@ struct DecodedSound {
   std::vector<int16_t> samples;  // interleaved
 };
 
+// Whether the bytes start as an Ogg stream (the decoders below tell whether it is Vorbis).
+bool IsOgg(const uint8_t* data, size_t size);
 // False when the bytes are not a readable Ogg Vorbis stream.
 bool DecodeOgg(const void* data, size_t size, DecodedSound* sound);
 // Without a device nothing is played: whether the stream opens and its first samples decode.
