@@ -26,7 +26,7 @@ void LoadProgressFile() {
                     [&](SaveReader& reader) { record = ReadProgressRecord(reader); })) {
     return;
   }
-  CurrentLevel = TruncateToInt(record.level);
+  CurrentLevel = BoundStoredLevel(TruncateToInt(record.level));
   Score = TruncateToLong(BoundStoredTotal(record.score));
   DisplayedScore = Score;
 }

@@ -42,7 +42,7 @@ void LoadProfiles() {
   }
   for (int slot = 0; slot < ProfileCount; ++slot) {
     ProfileNames[slot] = records[slot].name;
-    ProfileLevel[slot] = records[slot].level;
+    ProfileLevel[slot] = BoundStoredLevel(records[slot].level);
     ProfileScore[slot] = BoundStoredTotal(records[slot].score);
   }
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "board/level_state.h"
 #include "platform/streams.h"
 #include "player/save_reader.h"
 
@@ -53,8 +54,12 @@ ProgressRecord ReadProgressRecord(SaveReader& reader) {
 }
 
 double BoundStoredTotal(double total) {
-  if (std::isnan(total)) return 0.0;
-  return std::clamp(total, -kStoredTotalLimit, kStoredTotalLimit);
+  if (!std::isfinite(total)) return 0.0;
+  return std::clamp(total, 0.0, kStoredTotalLimit);
+}
+
+int32_t BoundStoredLevel(int32_t level) {
+  return level >= 0 && level <= LastLevel ? level : 0;
 }
 
 int32_t TruncateToInt(double value) {

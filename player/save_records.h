@@ -29,11 +29,19 @@ struct ProgressRecord {
 void WriteProgressRecord(TStream* stream, const ProgressRecord& record);
 ProgressRecord ReadProgressRecord(SaveReader& reader);
 
-// The furthest from 0 a total read from a file may lie: every whole number up to it is exact as
-// a double, and no game played on from it comes near the limit of the 64-bit score.
+// The largest total read from a file. A level has no move or time limit, so the rules put no
+// total out of reach of play: outside a combo streak a clear scores at most 880,000 (80 blocks
+// and an 8 x 10 rectangle at combo 1) and adds at most 496,000 to the level bonus (6,200 a
+// block at the longest combo a meter allows), and one such clear every frame still takes over
+// three years of play to reach 2 to the 53rd. Every whole number up to it is exact as a double,
+// and no game played on from it comes near the limit of the 64-bit score.
 constexpr double kStoredTotalLimit = 9007199254740992.0;  // 2 to the 53rd
-// A stored total held within kStoredTotalLimit either side of 0; one that is not a number is 0.
+// A stored total held to 0..kStoredTotalLimit: play never makes a total negative. One that is
+// not a finite number is no total the game wrote, and reads as 0.
 double BoundStoredTotal(double total);
+// A stored level outside 0..LastLevel reads as 0, no saved game: the level start would look it
+// up outside its per-level tables.
+int32_t BoundStoredLevel(int32_t level);
 
 // Truncation toward zero. A stored value beyond the type's range gives its nearest limit and
 // one that is not a number gives 0, so a damaged file cannot make the conversion undefined.

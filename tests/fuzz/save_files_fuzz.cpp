@@ -1,6 +1,6 @@
 // libFuzzer target for the save-file readers: the same bytes read as a profiles file, a
-// progress file and a high-score file, with the stored totals bounded and truncated and the
-// levels truncated as the game takes them. A file that ends early only leaves its reader
+// progress file and a high-score file, with the stored totals and levels bounded and truncated
+// as the game takes them. A file that ends early only leaves its reader
 // short.
 #include <cstddef>
 #include <cstdint>
@@ -14,14 +14,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MemoryStream stream(data, size);
     SaveReader reader(&stream);
     for (int slot = 0; slot < 5; ++slot) {
-      (void)TruncateToLong(BoundStoredTotal(ReadProfileRecord(reader).score));
+      const ProfileRecord record = ReadProfileRecord(reader);
+      (void)BoundStoredLevel(record.level);
+      (void)TruncateToLong(BoundStoredTotal(record.score));
     }
   }
   {
     MemoryStream stream(data, size);
     SaveReader reader(&stream);
     const ProgressRecord record = ReadProgressRecord(reader);
-    (void)TruncateToInt(record.level);
+    (void)BoundStoredLevel(TruncateToInt(record.level));
     (void)TruncateToLong(BoundStoredTotal(record.score));
   }
   {

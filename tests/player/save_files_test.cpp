@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <iterator>
 #include <ostream>
 
 #include "board/score.h"
@@ -203,28 +204,62 @@ TEST_F(SaveFilesTest, DamagedProfilesKeepTheSlotsInMemory) {
   EXPECT_EQ(ProfileScore[4], 1500.0);
 }
 
-// A stored total no game reaches is held where every play from it stays inside the 64-bit
-// score; the first clear after Continue then adds to it as to any other.
-TEST_F(SaveFilesTest, ProfileTotalsBeyondAnyGameAreBounded) {
+struct StoredTotal {
+  double stored;
+  double read;
+};
+
+// A stored total is held to what play can make: never negative (so the score is never drawn
+// without its sign), at most 2 to the 53rd, and one that is not a finite number is 0 (an
+// infinite one would otherwise become a high score no game could beat).
+TEST_F(SaveFilesTest, StoredTotalsAreHeldToWhatPlayCanMake) {
   const double limit = 9007199254740992.0;  // 2 to the 53rd
-  const double stored[ProfileCount] = {1e300, std::numeric_limits<double>::infinity(),
-                                       -std::numeric_limits<double>::infinity(), std::nan(""),
-                                       limit - 2};
+  const double infinity = std::numeric_limits<double>::infinity();
+  const StoredTotal cases[] = {
+      {-1.5, 0.0},         {-1e300, 0.0},  {-infinity, 0.0},       {infinity, 0.0},
+      {std::nan(""), 0.0}, {1e300, limit}, {limit - 2, limit - 2}, {12345.9, 12345.9},
+      {0.0, 0.0}};
+  for (const StoredTotal& c : cases) {
+    Bytes bytes;
+    for (int slot = 0; slot < ProfileCount; ++slot) PutRecord(bytes, {'P'}, 4, c.stored);
+    WriteBytes(kProfilesFile, bytes);
+    LoadProfiles();
+    EXPECT_EQ(ProfileScore[0], c.read) << c.stored;
+    ApplyProfileProgress();
+    EXPECT_EQ(Score, static_cast<int64_t>(c.read)) << c.stored;
+    EXPECT_EQ(DisplayedScore, Score) << c.stored;
+  }
+
+  // The first clear after Continue adds to the highest total as to any other.
   Bytes bytes;
-  for (double score : stored) PutRecord(bytes, {'P'}, 4, score);
+  for (int slot = 0; slot < ProfileCount; ++slot) PutRecord(bytes, {'P'}, 4, limit);
   WriteBytes(kProfilesFile, bytes);
   LoadProfiles();
-  EXPECT_EQ(ProfileScore[0], limit);
-  EXPECT_EQ(ProfileScore[1], limit);
-  EXPECT_EQ(ProfileScore[2], -limit);
-  EXPECT_EQ(ProfileScore[3], 0.0);
-  EXPECT_EQ(ProfileScore[4], limit - 2);
-
-  ProfileIndex = 1;
   ApplyProfileProgress();
   AddScore(500, 2);
   EXPECT_EQ(Score, 9007199254741492LL);
-  ProfileIndex = 0;
+}
+
+// A level no save holds (the game stores 0..55) reads as "no saved game": Continue is not
+// offered, and the level start never looks it up in its per-level tables. The name and the
+// total beside it stay as read.
+TEST_F(SaveFilesTest, StoredLevelOutsideTheGameReadsAsNoSavedGame) {
+  const int32_t stored[] = {
+      -5, 56, 1000, std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min(),
+      0,  1,  55};
+  const int32_t read[] = {0, 0, 0, 0, 0, 0, 1, 55};
+  for (size_t i = 0; i < std::size(stored); ++i) {
+    Bytes bytes;
+    PutRecord(bytes, {'L', 'V'}, stored[i], 4321.0);
+    for (int slot = 1; slot < ProfileCount; ++slot) PutRecord(bytes, {'X'}, 3, 0.0);
+    WriteBytes(kProfilesFile, bytes);
+    LoadProfiles();
+    EXPECT_EQ(ProfileLevel[0], read[i]) << stored[i];
+    EXPECT_EQ(GetProfileLevel(), read[i]) << stored[i];
+    EXPECT_EQ(ProfileNames[0], u"LV") << stored[i];
+    EXPECT_EQ(ProfileScore[0], 4321.0) << stored[i];
+    EXPECT_EQ(ProfileLevel[1], 3) << stored[i];
+  }
 }
 
 TEST_F(SaveFilesTest, ProgressFileHoldsTwoDoublesAndTruncatesThemWhenRead) {
@@ -245,15 +280,21 @@ TEST_F(SaveFilesTest, ProgressFileHoldsTwoDoublesAndTruncatesThemWhenRead) {
   EXPECT_EQ(DisplayedScore, 98765);
 }
 
-// Stored numbers no game writes cannot make the truncation misbehave.
+// Stored numbers no game writes cannot make the truncation misbehave, nor give a level or a
+// total that play never reaches.
 TEST_F(SaveFilesTest, ProgressValuesOutOfRangeAreBounded) {
-  Bytes bytes;
-  PutDouble(bytes, std::nan(""));
-  PutDouble(bytes, -1e300);
-  WriteBytes(kProgressFile, bytes);
-  LoadProgressFile();
-  EXPECT_EQ(CurrentLevel, 0);
-  EXPECT_EQ(Score, -9007199254740992LL);
+  const double levels[] = {std::nan(""), 56.0, -3.0, 1e10};
+  for (const double level : levels) {
+    Bytes bytes;
+    PutDouble(bytes, level);
+    PutDouble(bytes, -1e300);
+    WriteBytes(kProgressFile, bytes);
+    CurrentLevel = 9;
+    Score = 9;
+    LoadProgressFile();
+    EXPECT_EQ(CurrentLevel, 0) << level;
+    EXPECT_EQ(Score, 0) << level;
+  }
 }
 
 // A save whose bytes do not all reach the temporary (here it lies on a full disk) keeps the
