@@ -1,6 +1,7 @@
 #include "platform/streams.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -35,10 +36,32 @@ class DiskStream : public TStream {
     return false;
   }
   bool FlushToDisk() override { return std::fflush(file_) == 0 && ::fsync(::fileno(file_)) == 0; }
+  int64_t BytesLeft() override {
+    struct stat info;
+    const off_t offset = ::ftello(file_);
+    if (::fstat(::fileno(file_), &info) != 0 || offset < 0) return -1;
+    return info.st_size > offset ? info.st_size - offset : 0;
+  }
 
  private:
   std::FILE* file_;
 };
+
+// A regular file opened for reading; anything else (a FIFO, a device, a folder) is refused at
+// once instead of waiting for a writer or reading without end.
+std::FILE* OpenRegularFile(const std::string& path) {
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return nullptr;
+  struct stat info;
+  if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(descriptor);
+    return nullptr;
+  }
+  ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+  std::FILE* file = ::fdopen(descriptor, "rb");
+  if (!file) ::close(descriptor);
+  return file;
+}
 
 [[noreturn]] void StreamReadError() {
   const char* message = "Error reading from stream";
@@ -76,8 +99,14 @@ TStream* OpenFileForRead(const std::string& path) {
     const void* data = FindEmbeddedFile(path.substr(kEmbeddedPrefix.size()), &size);
     return data ? new MemoryStream(data, size) : nullptr;
   }
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+  std::FILE* file = OpenRegularFile(path);
   return file ? new DiskStream(file) : nullptr;
+}
+
+bool IsSpecialFile(const std::string& path) {
+  if (path.compare(0, kEmbeddedPrefix.size(), kEmbeddedPrefix) == 0) return false;
+  struct stat info;
+  return ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
 }
 
 TStream* OpenFileForWrite(const std::string& path) {
@@ -101,6 +130,10 @@ void FlushFolderToDisk(const std::string& path) {
   if (descriptor < 0) return;
   ::fsync(descriptor);
   ::close(descriptor);
+}
+
+int64_t StreamBytesLeft(TStream* stream) {
+  return stream ? stream->BytesLeft() : 0;
 }
 
 int StreamEof(TStream* stream) {

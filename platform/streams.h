@@ -10,8 +10,11 @@
 class TStream;
 
 // "incbin::" + a registered name opens that embedded file read-only; any other path is a
-// disk file relative to the program's folder. Null when it cannot be opened.
+// disk file relative to the program's folder. Null when it cannot be opened, and at once for
+// anything but a regular file (a FIFO, a device, a folder), which is never waited on.
 TStream* OpenFileForRead(const std::string& path);
+// True when path names something on disk other than a regular file, links followed.
+bool IsSpecialFile(const std::string& path);
 // Creates or truncates a disk file. Null when it cannot be opened.
 TStream* OpenFileForWrite(const std::string& path);
 // Flushes and closes; the stream is gone afterwards. Null is ignored.
@@ -26,6 +29,9 @@ using OwnedStream = std::unique_ptr<TStream, StreamCloser>;
 bool FlushToDisk(TStream* stream);
 // Waits until the disk has the entries of the folder that holds path (a file renamed into it).
 void FlushFolderToDisk(const std::string& path);
+// The bytes a file or embedded stream has left to read; -1 where that is not known (a
+// socket). Null gives 0.
+int64_t StreamBytesLeft(TStream* stream);
 // 1 when no unread byte is left.
 int StreamEof(TStream* stream);
 

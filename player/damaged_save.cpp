@@ -24,7 +24,11 @@ void SetAside(const std::string& path) {
 bool ReadSaveFile(const std::string& path, const std::function<void(SaveReader&)>& read) {
   {
     OwnedStream stream(OpenFileForRead(path));
-    if (!stream) return false;
+    if (!stream) {
+      // Never moved aside: it is no file the game wrote.
+      if (IsSpecialFile(path)) PrintErrorLine(path + " is not a regular file and was not read");
+      return false;
+    }
     SaveReader reader(stream.get());
     read(reader);
     if (reader.Whole()) return true;

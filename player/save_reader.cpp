@@ -16,6 +16,12 @@ uint64_t SaveReader::LittleEndian(int size) {
   return value;
 }
 
+bool SaveReader::Expect(int64_t bytes) {
+  const int64_t left = StreamBytesLeft(stream_);
+  if (left >= 0 && left < bytes) whole_ = false;
+  return whole_;
+}
+
 int32_t SaveReader::Int() {
   return static_cast<int32_t>(LittleEndian(4));
 }

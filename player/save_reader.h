@@ -16,6 +16,8 @@ class SaveReader {
   double Double();
   // True while every read so far found all its bytes.
   bool Whole() const { return whole_; }
+  // False, and the file marked as not read whole, when fewer than bytes are left to read.
+  bool Expect(int64_t bytes);
 
  private:
   uint64_t LittleEndian(int size);

@@ -10,6 +10,10 @@
 
 namespace {
 
+// A name unit widened to 32 bits, and the level and total after the name.
+constexpr int64_t kUnitSize = 4;
+constexpr int64_t kRecordTail = 12;
+
 template <typename T>
 T TruncateTowardZero(double value) {
   if (std::isnan(value)) return 0;
@@ -33,6 +37,11 @@ void WriteProfileRecord(TStream* stream, const ProfileRecord& record) {
 ProfileRecord ReadProfileRecord(SaveReader& reader) {
   ProfileRecord record;
   const int32_t length = reader.Int();
+  // A name longer than the rest of the file damages it before a unit is read: a stored length
+  // near 2^31 never makes the reader walk a huge or endless file.
+  if (length > 0 && !reader.Expect(kUnitSize * static_cast<int64_t>(length) + kRecordTail)) {
+    return record;
+  }
   for (int32_t i = 0; i < length && reader.Whole(); ++i) {
     record.name += static_cast<char16_t>(reader.Int() & 0xFFFF);
   }

@@ -19,6 +19,8 @@ struct ProfileRecord {
 };
 void WriteProfileRecord(TStream* stream, const ProfileRecord& record);
 // A negative length reads no unit and leaves the name empty; each unit keeps its low 16 bits.
+// A length whose units and fields would run past the end of the file leaves the reader short
+// at once, without reading them.
 ProfileRecord ReadProfileRecord(SaveReader& reader);
 
 // The level and the total of the progress file, both doubles.

@@ -21,6 +21,7 @@ class MemoryStream : public TStream {
   }
   void Write(const void*, int) override {}
   bool AtEnd() override { return offset_ >= size_; }
+  int64_t BytesLeft() override { return static_cast<int64_t>(size_ - offset_); }
 
  private:
   const uint8_t* data_;

@@ -1,6 +1,8 @@
 // The stream object behind the byte-stream calls: one subclass per kind of source.
 #pragma once
 
+#include <cstdint>
+
 class TStream {
  public:
   virtual ~TStream() = default;
@@ -12,4 +14,6 @@ class TStream {
   // Hands every written byte to the disk and waits until it is there; false when that fails.
   // A stream that is not a disk file has nothing to hand on.
   virtual bool FlushToDisk() { return true; }
+  // The bytes left to read, -1 when the source does not know (a socket).
+  virtual int64_t BytesLeft() { return -1; }
 };

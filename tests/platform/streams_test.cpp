@@ -1,6 +1,8 @@
 #include "platform/streams.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -79,6 +81,37 @@ TEST(Streams, LinesAreWrittenWithCrLfAndReadUpToLfZeroOrTheEnd) {
   int count = ReadBytes(in, bytes, sizeof bytes);
   CloseStream(in);
   EXPECT_EQ(std::string(bytes, count), "GET /\r\n");
+  std::remove(path.c_str());
+}
+
+// Only regular files are opened from disk: a FIFO without a writer, an endless device and a
+// folder are refused at once, and a file says how much it has left to read.
+TEST(Streams, DiskReadsOpenRegularFilesOnly) {
+  alarm(20);  // an open that waits for the FIFO's writer fails the case instead of hanging it
+  const std::string fifo = TempPath("streams_fifo");
+  const std::string folder = TempPath("streams_folder");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+  for (const std::string& path : {fifo, folder, std::string("/dev/urandom")}) {
+    EXPECT_EQ(OpenFileForRead(path), nullptr) << path;
+    EXPECT_TRUE(IsSpecialFile(path)) << path;
+  }
+  std::remove(fifo.c_str());
+  ::rmdir(folder.c_str());
+  alarm(0);
+
+  const std::string path = TempPath("streams_regular.dat");
+  TStream* out = OpenFileForWrite(path);
+  WriteLong(out, 5);
+  CloseStream(out);
+  EXPECT_FALSE(IsSpecialFile(path));
+  EXPECT_FALSE(IsSpecialFile(TempPath("streams_missing.dat")));
+  TStream* in = OpenFileForRead(path);
+  ASSERT_NE(in, nullptr);
+  EXPECT_EQ(StreamBytesLeft(in), 8);
+  ReadInt(in);
+  EXPECT_EQ(StreamBytesLeft(in), 4);
+  CloseStream(in);
   std::remove(path.c_str());
 }
 

@@ -1,12 +1,14 @@
 #include "player/save_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <functional>
-#include <limits>
 #include <iterator>
+#include <limits>
 #include <ostream>
 
 #include "board/score.h"
@@ -326,6 +328,50 @@ TEST_F(SaveFilesTest, SaveWithoutATemporaryWritesTheFileInPlace) {
   PutDouble(progress, 12);
   PutDouble(progress, 3456.75);
   EXPECT_EQ(ReadBytes(kProgressFile), progress);
+}
+
+// A FIFO, a device or a folder where a save file belongs is read as a file that cannot be
+// opened, at once and with one line each: the values in memory stay, and nothing is set aside.
+TEST_F(SaveFilesTest, SpecialFilesAreNotReadAndNotSetAside) {
+  alarm(20);  // a reader that waits on the FIFO or reads the device fails instead of hanging
+  ASSERT_EQ(::mkfifo(kHighScoreFile, 0600), 0);
+  std::filesystem::create_symlink("/dev/urandom", kProfilesFile);
+  std::filesystem::create_directory(kProgressFile);
+  HighScore = 4242;
+  CurrentLevel = 5;
+  testing::internal::CaptureStderr();
+  LoadHighScore();
+  LoadProfiles();
+  LoadProgressFile();
+  EXPECT_EQ(HasProgressFile(), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            std::string(kHighScoreFile) + " is not a regular file and was not read\n" +
+                kProfilesFile + " is not a regular file and was not read\n" + kProgressFile +
+                " is not a regular file and was not read\n");
+  EXPECT_EQ(HighScore, 4242);
+  EXPECT_EQ(ProfileNames[0], u"GUEST");
+  EXPECT_EQ(CurrentLevel, 5);
+  EXPECT_EQ(FileNames(), (std::vector<std::string>{kHighScoreFile, kProfilesFile, kProgressFile}));
+  EXPECT_TRUE(std::filesystem::is_fifo(kHighScoreFile));
+  EXPECT_TRUE(std::filesystem::is_symlink(kProfilesFile));
+  alarm(0);
+}
+
+// A name length the file's size cannot hold is a damaged file at once: a sparse 1 GiB file
+// whose first length is 2^31 - 1 is set aside without being read through.
+TEST_F(SaveFilesTest, NameLongerThanTheFileIsDamagedAtOnce) {
+  alarm(20);
+  Bytes start;
+  PutInt(start, std::numeric_limits<int32_t>::max());
+  WriteBytes(kProfilesFile, start);
+  std::filesystem::resize_file(kProfilesFile, uintmax_t{1} << 30);
+  testing::internal::CaptureStderr();
+  LoadProfiles();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string(kProfilesFile) +
+                                                        " ends early and was set aside as " +
+                                                        kProfilesFile + ".damaged\n");
+  EXPECT_EQ(ProfileNames[0], u"GUEST");
+  alarm(0);
 }
 
 }  // namespace
