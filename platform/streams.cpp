@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 
 #include "platform/embedded_files.h"
 #include "platform/internal/file_bytes.h"
@@ -35,7 +34,6 @@ class DiskStream : public TStream {
     std::ungetc(c, file_);
     return false;
   }
-  bool FlushToDisk() override { return std::fflush(file_) == 0 && ::fsync(::fileno(file_)) == 0; }
   int64_t BytesLeft() override {
     struct stat info;
     const off_t offset = ::ftello(file_);
@@ -45,6 +43,21 @@ class DiskStream : public TStream {
 
  private:
   std::FILE* file_;
+};
+
+// Collects what is written in memory.
+class ByteSink : public TStream {
+ public:
+  explicit ByteSink(std::vector<uint8_t>* bytes) : bytes_(bytes) {}
+  int Read(void*, int) override { return 0; }
+  void Write(const void* data, int size) override {
+    const auto* from = static_cast<const uint8_t*>(data);
+    bytes_->insert(bytes_->end(), from, from + size);
+  }
+  bool AtEnd() override { return true; }
+
+ private:
+  std::vector<uint8_t>* bytes_;
 };
 
 // A regular file opened for reading; anything else (a FIFO, a device, a folder) is refused at
@@ -119,17 +132,8 @@ void CloseStream(TStream* stream) {
   delete stream;
 }
 
-bool FlushToDisk(TStream* stream) {
-  return stream && stream->FlushToDisk();
-}
-
-void FlushFolderToDisk(const std::string& path) {
-  std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  if (folder.empty()) folder = ".";
-  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (descriptor < 0) return;
-  ::fsync(descriptor);
-  ::close(descriptor);
+TStream* OpenByteSink(std::vector<uint8_t>* bytes) {
+  return new ByteSink(bytes);
 }
 
 int64_t StreamBytesLeft(TStream* stream) {

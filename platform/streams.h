@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TStream;
 
@@ -24,11 +25,8 @@ struct StreamCloser {
   void operator()(TStream* stream) const { CloseStream(stream); }
 };
 using OwnedStream = std::unique_ptr<TStream, StreamCloser>;
-// Writes out what the stream still holds and waits until the disk has it; false when a byte
-// could not be written. Null gives false.
-bool FlushToDisk(TStream* stream);
-// Waits until the disk has the entries of the folder that holds path (a file renamed into it).
-void FlushFolderToDisk(const std::string& path);
+// A stream whose writes are appended to bytes; it reads nothing.
+TStream* OpenByteSink(std::vector<uint8_t>* bytes);
 // The bytes a file or embedded stream has left to read; -1 where that is not known (a
 // socket). Null gives 0.
 int64_t StreamBytesLeft(TStream* stream);

@@ -55,6 +55,12 @@ void SetFixedMilliseconds(int ms);
 // The next switch between window and full screen fails as a display without that mode would.
 void FailNextDisplaySwitch();
 
+// The points between the steps of writing a save file whole, where a test stops the save or
+// changes the folder under it: the side file holds every byte and is about to be renamed; the
+// file rewritten in place holds the new bytes and is about to be cut to their length.
+enum class SaveStep { kSideFileWritten, kWrittenInPlace };
+void SetSaveStepHook(std::function<void(SaveStep)> hook);
+
 // Injected input, seen by the game's next query exactly as the real events would be.
 // MoveMouse puts the pointer over a surface pixel (the view's in the window; in full screen on
 // a display smaller than the surface, the display pixel that shows it); MoveMouseInWindow puts

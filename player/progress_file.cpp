@@ -15,9 +15,7 @@ const char* const kProgressFile = "player_progress.dat";
 }  // namespace
 
 void SaveProgressFile(double level, double score) {
-  ReplaceFile(kProgressFile, 16, [&](TStream* stream) {
-    WriteProgressRecord(stream, {level, score});
-  });
+  ReplaceFile(kProgressFile, [&](TStream* stream) { WriteProgressRecord(stream, {level, score}); });
 }
 
 void LoadProgressFile() {

@@ -28,8 +28,7 @@ void LoadHighScore() {
 }
 
 void SaveHighScore(int64_t score) {
-  ReplaceFile(SaveFolder + kHighScoreFile, 8,
-              [score](TStream* stream) { WriteLong(stream, score); });
+  ReplaceFile(SaveFolder + kHighScoreFile, [score](TStream* stream) { WriteLong(stream, score); });
 }
 
 void LoadProfiles() {
@@ -48,9 +47,7 @@ void LoadProfiles() {
 }
 
 void SaveProfiles() {
-  int64_t size = 0;
-  for (int slot = 0; slot < ProfileCount; ++slot) size += 16 + 4 * ProfileNames[slot].size();
-  ReplaceFile(SaveFolder + kProfilesFile, size, [](TStream* stream) {
+  ReplaceFile(SaveFolder + kProfilesFile, [](TStream* stream) {
     for (int slot = 0; slot < ProfileCount; ++slot) {
       WriteProfileRecord(stream, {ProfileNames[slot], ProfileLevel[slot], ProfileScore[slot]});
     }

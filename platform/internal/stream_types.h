@@ -11,9 +11,6 @@ class TStream {
   virtual void Write(const void* data, int size) = 0;
   // 1 when no unread byte is left (may wait for a peer to send).
   virtual bool AtEnd() = 0;
-  // Hands every written byte to the disk and waits until it is there; false when that fails.
-  // A stream that is not a disk file has nothing to hand on.
-  virtual bool FlushToDisk() { return true; }
   // The bytes left to read, -1 when the source does not know (a socket).
   virtual int64_t BytesLeft() { return -1; }
 };

@@ -115,6 +115,22 @@ TEST(Streams, DiskReadsOpenRegularFilesOnly) {
   std::remove(path.c_str());
 }
 
+TEST(Streams, ByteSinkCollectsWhatIsWritten) {
+  std::vector<uint8_t> bytes;
+  TStream* sink = OpenByteSink(&bytes);
+  WriteInt(sink, 0x01020304);
+  WriteLine(sink, "ok");
+  CloseStream(sink);
+  EXPECT_EQ(bytes, (std::vector<uint8_t>{4, 3, 2, 1, 'o', 'k', '\r', '\n'}));
+
+  static const char data[] = {1, 2, 3};
+  AddEmbeddedFile("left.dat", data, 3);
+  TStream* in = OpenFileForRead("incbin::left.dat");
+  ReadByte(in);
+  EXPECT_EQ(StreamBytesLeft(in), 2);
+  CloseStream(in);
+}
+
 TEST(Streams, ReadPastTheEndIsReportedInTestMode) {
   testmode::Enable();
   static const char data[] = {1, 2, 3};

@@ -1,10 +1,12 @@
 #include "player/save_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <iterator>
@@ -299,35 +301,81 @@ TEST_F(SaveFilesTest, ProgressValuesOutOfRangeAreBounded) {
   }
 }
 
-// A save whose bytes do not all reach the temporary (here it lies on a full disk) keeps the
-// old file whole.
-TEST_F(SaveFilesTest, FailedSaveKeepsTheOldFile) {
-  const std::string temporary = std::string(kProfilesFile) + ".tmp";
-  const Bytes old = PlayedProfiles();
-  WriteBytes(kProfilesFile, old);
-  std::filesystem::create_symlink("/dev/full", temporary);
-  ProfileNames[0] = u"NEW NAME";
-  SaveProfiles();
-  EXPECT_EQ(ReadBytes(kProfilesFile), old);
-  EXPECT_FALSE(std::filesystem::is_symlink(temporary));
-}
-
-// Where the temporary cannot be created (a folder that takes no new file; here a folder of
-// that name is in the way, which stops root too) each save file is rewritten in place.
-TEST_F(SaveFilesTest, SaveWithoutATemporaryWritesTheFileInPlace) {
-  for (const char* file : {kHighScoreFile, kProfilesFile, kProgressFile}) {
-    WriteBytes(file, Bytes(40, 0x99));
-    std::filesystem::create_directory(std::string(file) + ".tmp");
-  }
+// Where no side file can be made the save file is rewritten in place. A name so long that no
+// longer side name fits stops root as well as a player (whom a read-only folder would stop).
+TEST_F(SaveFilesTest, SaveWithoutASideFileWritesTheFileInPlace) {
+  SaveFolder = std::string(230, 'n');
+  for (const char* file : {kHighScoreFile, kProfilesFile})
+    WriteBytes(SaveFolder + file, Bytes(300, 0x99));
   SaveHighScore(1234567);
   SaveProfiles();
-  SaveProgressFile(12, 3456.75);
-  EXPECT_EQ(ReadBytes(kHighScoreFile), (Bytes{0x87, 0xD6, 0x12, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(ReadBytes(kProfilesFile), DefaultProfiles());
-  Bytes progress;
-  PutDouble(progress, 12);
-  PutDouble(progress, 3456.75);
-  EXPECT_EQ(ReadBytes(kProgressFile), progress);
+  EXPECT_EQ(ReadBytes(SaveFolder + kHighScoreFile), (Bytes{0x87, 0xD6, 0x12, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(ReadBytes(SaveFolder + kProfilesFile), DefaultProfiles());
+  EXPECT_EQ(FileNames().size(), 2u);
+  SaveFolder.clear();
+}
+
+struct FailedSave {
+  const char* name;
+  std::string folder;
+  std::function<void()> setUp;
+  std::string line;
+};
+
+void PrintTo(const FailedSave& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class SaveThatFails : public SaveFilesTest, public ::testing::WithParamInterface<FailedSave> {};
+
+// A save that cannot be made keeps whatever lies there and says so in one line naming the file.
+TEST_P(SaveThatFails, SaysSoInOneLineNamingTheFile) {
+  const FailedSave& c = GetParam();
+  SaveFolder = c.folder;
+  if (c.setUp) c.setUp();
+  // A file-size limit stands in for a full disk; it binds root too, and leaves room for the
+  // captured line.
+  rlimit previous;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+  rlimit small = previous;
+  if (std::string(c.name) == "FullDisk") small.rlim_cur = 150;
+  std::signal(SIGXFSZ, SIG_IGN);
+  testing::internal::CaptureStderr();
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  SaveProfiles();
+  setrlimit(RLIMIT_FSIZE, &previous);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), c.line + "\n");
+  SaveFolder.clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, SaveThatFails,
+    ::testing::Values(
+        FailedSave{"MissingFolder", "gone/", nullptr,
+                   "gone/player_profiles_data.dat could not be saved (No such file or directory)"},
+        FailedSave{"Fifo", "", [] { ASSERT_EQ(::mkfifo(kProfilesFile, 0600), 0); },
+                   "player_profiles_data.dat could not be saved (not a regular file)"},
+        FailedSave{"FullDisk", "", nullptr,
+                   "player_profiles_data.dat could not be saved (File too large)"}),
+    [](const ::testing::TestParamInfo<FailedSave>& info) { return info.param.name; });
+
+// After a full disk the old file is whole and no side file is left beside it.
+TEST_F(SaveFilesTest, FailedSaveKeepsTheOldFile) {
+  const Bytes old = PlayedProfiles();
+  WriteBytes(kProfilesFile, old);
+  ProfileNames[0] = u"NEW NAME";
+  rlimit previous;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+  rlimit small = previous;
+  small.rlim_cur = 100;
+  std::signal(SIGXFSZ, SIG_IGN);
+  testing::internal::CaptureStderr();
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  SaveProfiles();
+  setrlimit(RLIMIT_FSIZE, &previous);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(ReadBytes(kProfilesFile), old);
+  EXPECT_EQ(FileNames(), std::vector<std::string>{kProfilesFile});
 }
 
 // A FIFO, a device or a folder where a save file belongs is read as a file that cannot be
