@@ -1,63 +1,31 @@
 #include "platform/disk_save.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <csignal>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/test_mode.h"
+#include "tests/support/save_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<uint8_t>;
 
-// Every case works in a folder of its own, removed afterwards.
-class DiskSaveTest : public ::testing::Test {
+class DiskSaveTest : public SaveFolderTest {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/virel_disk_save_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = pattern;
-  }
   void TearDown() override {
     testmode::SetSaveStepHook(nullptr);
-    fs::remove_all(folder_);
-  }
-
-  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
-  static void Put(const std::string& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-  }
-  static Bytes Get(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder_))
-      names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
+    SaveFolderTest::TearDown();
   }
   static bool Save(const std::string& path, const Bytes& bytes) {
     std::string problem;
     return WriteFileWhole(path, bytes, &problem);
   }
-
-  fs::path folder_;
 };
 
 const Bytes kOld(40, 0x99);
@@ -72,13 +40,13 @@ mode_t ModeOf(const std::string& path) {
 // and every file keeps the permission bits it had.
 TEST_F(DiskSaveTest, ReplacedFileKeepsItsPermissionBits) {
   for (const mode_t mode : {0444, 0600, 0640, 0755}) {
-    const std::string file = Path("save.dat");
-    Put(file, kOld);
+    const std::string file = "save.dat";
+    WriteBytes(file, kOld);
     ASSERT_EQ(::chmod(file.c_str(), mode), 0);
     EXPECT_TRUE(Save(file, kNew)) << std::oct << mode;
-    EXPECT_EQ(Get(file), kNew) << std::oct << mode;
+    EXPECT_EQ(ReadBytes(file), kNew) << std::oct << mode;
     EXPECT_EQ(ModeOf(file), mode) << std::oct << mode;
-    EXPECT_EQ(Names(), std::vector<std::string>{"save.dat"});
+    EXPECT_EQ(FileNames(), std::vector<std::string>{"save.dat"});
   }
 }
 
@@ -101,28 +69,28 @@ class LinkedSave : public DiskSaveTest, public ::testing::WithParamInterface<Lin
 // other files of the folder it leads into are left as they were.
 TEST_P(LinkedSave, ReplacesTheFileTheLinkLeadsTo) {
   const LinkCase& c = GetParam();
-  fs::create_directories(folder_ / "game");
-  fs::create_directories(folder_ / "other");
-  const std::string neighbour = Path("other/neighbour.txt");
-  Put(neighbour, {'k', 'e', 'e', 'p'});
-  const std::string target = Path("other/save.dat");
+  fs::create_directories("game");
+  fs::create_directories("other");
+  const std::string neighbour = "other/neighbour.txt";
+  WriteBytes(neighbour, {'k', 'e', 'e', 'p'});
+  const std::string target = "other/save.dat";
   if (c.targetExists) {
-    Put(target, kOld);
+    WriteBytes(target, kOld);
     ASSERT_EQ(::chmod(target.c_str(), 0604), 0);
   }
-  const std::string link = Path("game/save.dat");
-  if (c.chained) fs::create_symlink("save.dat", Path("other/hop.dat"));
-  fs::create_symlink(c.link ? std::string(c.link) : target, link);
+  const std::string link = "game/save.dat";
+  if (c.chained) fs::create_symlink("save.dat", "other/hop.dat");
+  fs::create_symlink(c.link ? fs::path(c.link) : fs::current_path() / target, link);
 
   EXPECT_TRUE(Save(link, kNew));
   EXPECT_TRUE(fs::is_symlink(link));
-  EXPECT_EQ(Get(target), kNew);
+  EXPECT_EQ(ReadBytes(target), kNew);
   if (c.targetExists) {
     EXPECT_EQ(ModeOf(target), 0604u);
   }
-  EXPECT_EQ(Get(neighbour), (Bytes{'k', 'e', 'e', 'p'}));
+  EXPECT_EQ(ReadBytes(neighbour), (Bytes{'k', 'e', 'e', 'p'}));
   std::vector<std::string> others;
-  for (const auto& entry : fs::directory_iterator(folder_ / "other"))
+  for (const auto& entry : fs::directory_iterator("other"))
     others.push_back(entry.path().filename().string());
   EXPECT_EQ(others.size(), c.chained ? 3u : 2u);
 }
@@ -140,10 +108,10 @@ INSTANTIATE_TEST_SUITE_P(Links, LinkedSave,
 // file, a FIFO, a folder) are neither written through nor waited on, and stay as they were.
 TEST_F(DiskSaveTest, PlantedSideFilesAreLeftAlone) {
   alarm(20);  // a save that waits on the FIFO fails the case instead of hanging it
-  fs::create_directories(folder_ / "other");
-  const std::string victim = Path("other/file.txt");
-  Put(victim, {'m', 'i', 'n', 'e'});
-  const std::string file = Path("save.dat");
+  fs::create_directories("other");
+  const std::string victim = "other/file.txt";
+  WriteBytes(victim, {'m', 'i', 'n', 'e'});
+  const std::string file = "save.dat";
   for (const char* planted : {"link", "fifo", "folder"}) {
     const std::string side = file + ".tmp";
     fs::remove_all(side);
@@ -152,12 +120,13 @@ TEST_F(DiskSaveTest, PlantedSideFilesAreLeftAlone) {
       ASSERT_EQ(::mkfifo(side.c_str(), 0600), 0);
     }
     if (std::string(planted) == "folder") fs::create_directory(side);
-    Put(file, kOld);
+    WriteBytes(file, kOld);
     EXPECT_TRUE(Save(file, kNew)) << planted;
-    EXPECT_EQ(Get(file), kNew) << planted;
+    EXPECT_EQ(ReadBytes(file), kNew) << planted;
     EXPECT_FALSE(fs::is_symlink(file)) << planted;
-    EXPECT_EQ(Get(victim), (Bytes{'m', 'i', 'n', 'e'})) << planted;
-    EXPECT_EQ(Names(), (std::vector<std::string>{"other", "save.dat", "save.dat.tmp"})) << planted;
+    EXPECT_EQ(ReadBytes(victim), (Bytes{'m', 'i', 'n', 'e'})) << planted;
+    EXPECT_EQ(FileNames(), (std::vector<std::string>{"other", "save.dat", "save.dat.tmp"}))
+        << planted;
   }
   alarm(0);
 }
@@ -166,60 +135,60 @@ TEST_F(DiskSaveTest, PlantedSideFilesAreLeftAlone) {
 // its link leads) is refused at once and left as it is.
 TEST_F(DiskSaveTest, SpecialFileInThePlaceIsRefusedAtOnce) {
   alarm(20);
-  const std::string fifo = Path("fifo.dat");
+  const std::string fifo = "fifo.dat";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  fs::create_symlink("/dev/urandom", Path("random.dat"));
-  fs::create_symlink("/dev/null", Path("null.dat"));
-  fs::create_directory(Path("folder.dat"));
+  fs::create_symlink("/dev/urandom", "random.dat");
+  fs::create_symlink("/dev/null", "null.dat");
+  fs::create_directory("folder.dat");
   for (const char* name : {"fifo.dat", "random.dat", "null.dat", "folder.dat"}) {
     std::string problem;
-    EXPECT_FALSE(WriteFileWhole(Path(name), kNew, &problem)) << name;
+    EXPECT_FALSE(WriteFileWhole(name, kNew, &problem)) << name;
     EXPECT_EQ(problem, "not a regular file") << name;
   }
   EXPECT_TRUE(fs::is_fifo(fifo));
-  EXPECT_EQ(fs::read_symlink(Path("random.dat")), "/dev/urandom");
-  EXPECT_TRUE(fs::is_directory(Path("folder.dat")));
-  EXPECT_EQ(Names().size(), 4u);
+  EXPECT_EQ(fs::read_symlink("random.dat"), "/dev/urandom");
+  EXPECT_TRUE(fs::is_directory("folder.dat"));
+  EXPECT_EQ(FileNames().size(), 4u);
   alarm(0);
 }
 
 // Where the folder takes no new file the save is written in place. A name so long that no
 // longer side name fits stops root as well as a player.
 TEST_F(DiskSaveTest, WithoutASideFileTheFileIsWrittenInPlace) {
-  const std::string file = Path(std::string(250, 'n'));
-  Put(file, kOld);
+  const std::string file = std::string(250, 'n');
+  WriteBytes(file, kOld);
   ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
   EXPECT_TRUE(Save(file, kNew));
-  EXPECT_EQ(Get(file), kNew);
+  EXPECT_EQ(ReadBytes(file), kNew);
   EXPECT_EQ(ModeOf(file), 0640u);
-  EXPECT_EQ(Names().size(), 1u);
+  EXPECT_EQ(FileNames().size(), 1u);
 
   fs::remove(file);  // a file that is not there yet is created in place
   EXPECT_TRUE(Save(file, kNew));
-  EXPECT_EQ(Get(file), kNew);
+  EXPECT_EQ(ReadBytes(file), kNew);
 }
 
 // A rename that fails (here the side file vanished before it) falls back to the same
 // rewrite in place.
 TEST_F(DiskSaveTest, FailedRenameFallsBackToWritingInPlace) {
-  const std::string file = Path("save.dat");
-  Put(file, kOld);
+  const std::string file = "save.dat";
+  WriteBytes(file, kOld);
   testmode::SetSaveStepHook([&](testmode::SaveStep step) {
     if (step != testmode::SaveStep::kSideFileWritten) return;
-    for (const std::string& name : Names())
-      if (name != "save.dat") fs::remove(Path(name));
+    for (const std::string& name : FileNames())
+      if (name != "save.dat") fs::remove(name);
   });
   EXPECT_TRUE(Save(file, kNew));
-  EXPECT_EQ(Get(file), kNew);
-  EXPECT_EQ(Names(), std::vector<std::string>{"save.dat"});
+  EXPECT_EQ(ReadBytes(file), kNew);
+  EXPECT_EQ(FileNames(), std::vector<std::string>{"save.dat"});
 }
 
 // The rewrite in place puts the new bytes over the old before it cuts the file: a save stopped
 // between the two (a child process ends there, as a kill would end the game) leaves the old
 // length, the new bytes first, never an empty file.
 TEST_F(DiskSaveTest, StoppedRewriteInPlaceKeepsTheOldLength) {
-  const std::string file = Path(std::string(250, 'n'));
-  Put(file, kOld);
+  const std::string file = std::string(250, 'n');
+  WriteBytes(file, kOld);
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
@@ -235,38 +204,33 @@ TEST_F(DiskSaveTest, StoppedRewriteInPlaceKeepsTheOldLength) {
   Bytes expected = kNew;
   expected.insert(expected.end(), kOld.begin() + static_cast<std::ptrdiff_t>(kNew.size()),
                   kOld.end());
-  EXPECT_EQ(Get(file), expected);
+  EXPECT_EQ(ReadBytes(file), expected);
 
   EXPECT_TRUE(Save(file, kNew));
-  EXPECT_EQ(Get(file), kNew);
+  EXPECT_EQ(ReadBytes(file), kNew);
 }
 
-// A save whose bytes do not all reach the disk (here a file-size limit, which binds root too)
-// keeps the old file whole, leaves no side file and says why.
+// A save whose bytes do not all reach the disk keeps the old file whole, leaves no side file and
+// says why.
 TEST_F(DiskSaveTest, FullDiskKeepsTheOldFile) {
-  const std::string file = Path("save.dat");
-  Put(file, kOld);
-  rlimit previous;
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
-  rlimit small = previous;
-  small.rlim_cur = 8;
-  std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const std::string file = "save.dat";
+  WriteBytes(file, kOld);
   std::string problem;
-  const bool saved = WriteFileWhole(file, kNew, &problem);
-  setrlimit(RLIMIT_FSIZE, &previous);
-  EXPECT_FALSE(saved);
+  {
+    const FileSizeLimit fullDisk(8);
+    EXPECT_FALSE(WriteFileWhole(file, kNew, &problem));
+  }
   EXPECT_EQ(problem, "File too large");
-  EXPECT_EQ(Get(file), kOld);
-  EXPECT_EQ(Names(), std::vector<std::string>{"save.dat"});
+  EXPECT_EQ(ReadBytes(file), kOld);
+  EXPECT_EQ(FileNames(), std::vector<std::string>{"save.dat"});
 }
 
 // Two copies of the game saving into one folder, each its own size, round after round: each
 // rename puts a whole file in place, so the file always holds one copy's bytes entire.
 TEST_F(DiskSaveTest, TwoCopiesSavingInOneFolderLeaveAWholeFile) {
-  const std::string file = Path("save.dat");
+  const std::string file = "save.dat";
   const Bytes copies[2] = {Bytes(220, 'a'), Bytes(84, 'b')};
-  Put(file, copies[0]);
+  WriteBytes(file, copies[0]);
   constexpr int kRounds = 150;
   pid_t children[2];
   for (int copy = 0; copy < 2; ++copy) {
@@ -282,7 +246,7 @@ TEST_F(DiskSaveTest, TwoCopiesSavingInOneFolderLeaveAWholeFile) {
   int reads = 0;
   int statuses[2] = {-1, -1};
   while (statuses[0] < 0 || statuses[1] < 0) {
-    const Bytes seen = Get(file);
+    const Bytes seen = ReadBytes(file);
     ++reads;
     if (seen != copies[0] && seen != copies[1]) ++mixed;
     for (int copy = 0; copy < 2; ++copy) {
@@ -295,9 +259,9 @@ TEST_F(DiskSaveTest, TwoCopiesSavingInOneFolderLeaveAWholeFile) {
   EXPECT_EQ(statuses[0], 0);
   EXPECT_EQ(statuses[1], 0);
   EXPECT_EQ(mixed, 0) << "of " << reads << " reads";
-  const Bytes last = Get(file);
+  const Bytes last = ReadBytes(file);
   EXPECT_TRUE(last == copies[0] || last == copies[1]);
-  EXPECT_EQ(Names(), std::vector<std::string>{"save.dat"});
+  EXPECT_EQ(FileNames(), std::vector<std::string>{"save.dat"});
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "platform/test_mode.h"
 #include "player/profiles.h"
 #include "player/save_files.h"
-#include "tests/player/save_folder.h"
+#include "tests/support/save_folder.h"
 #include "tests/support/test_platform.h"
 
 namespace {

@@ -1,16 +1,15 @@
 #include "player/save_files.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <ostream>
 
 #include "board/score.h"
@@ -18,7 +17,7 @@
 #include "player/profiles.h"
 #include "player/progress_file.h"
 #include "shell/level_flow.h"
-#include "tests/player/save_folder.h"
+#include "tests/support/save_folder.h"
 
 namespace {
 
@@ -319,6 +318,7 @@ struct FailedSave {
   const char* name;
   std::string folder;
   std::function<void()> setUp;
+  bool fullDisk;
   std::string line;
 };
 
@@ -333,17 +333,13 @@ TEST_P(SaveThatFails, SaysSoInOneLineNamingTheFile) {
   const FailedSave& c = GetParam();
   SaveFolder = c.folder;
   if (c.setUp) c.setUp();
-  // A file-size limit stands in for a full disk; it binds root too, and leaves room for the
-  // captured line.
-  rlimit previous;
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
-  rlimit small = previous;
-  if (std::string(c.name) == "FullDisk") small.rlim_cur = 150;
-  std::signal(SIGXFSZ, SIG_IGN);
   testing::internal::CaptureStderr();
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  SaveProfiles();
-  setrlimit(RLIMIT_FSIZE, &previous);
+  {
+    // Room for the captured line, not for the 212 bytes of the save.
+    std::optional<FileSizeLimit> fullDisk;
+    if (c.fullDisk) fullDisk.emplace(150);
+    SaveProfiles();
+  }
   EXPECT_EQ(testing::internal::GetCapturedStderr(), c.line + "\n");
   SaveFolder.clear();
 }
@@ -351,11 +347,11 @@ TEST_P(SaveThatFails, SaysSoInOneLineNamingTheFile) {
 INSTANTIATE_TEST_SUITE_P(
     Causes, SaveThatFails,
     ::testing::Values(
-        FailedSave{"MissingFolder", "gone/", nullptr,
+        FailedSave{"MissingFolder", "gone/", nullptr, false,
                    "gone/player_profiles_data.dat could not be saved (No such file or directory)"},
-        FailedSave{"Fifo", "", [] { ASSERT_EQ(::mkfifo(kProfilesFile, 0600), 0); },
+        FailedSave{"Fifo", "", [] { ASSERT_EQ(::mkfifo(kProfilesFile, 0600), 0); }, false,
                    "player_profiles_data.dat could not be saved (not a regular file)"},
-        FailedSave{"FullDisk", "", nullptr,
+        FailedSave{"FullDisk", "", nullptr, true,
                    "player_profiles_data.dat could not be saved (File too large)"}),
     [](const ::testing::TestParamInfo<FailedSave>& info) { return info.param.name; });
 
@@ -364,15 +360,11 @@ TEST_F(SaveFilesTest, FailedSaveKeepsTheOldFile) {
   const Bytes old = PlayedProfiles();
   WriteBytes(kProfilesFile, old);
   ProfileNames[0] = u"NEW NAME";
-  rlimit previous;
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
-  rlimit small = previous;
-  small.rlim_cur = 100;
-  std::signal(SIGXFSZ, SIG_IGN);
   testing::internal::CaptureStderr();
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  SaveProfiles();
-  setrlimit(RLIMIT_FSIZE, &previous);
+  {
+    const FileSizeLimit fullDisk(150);
+    SaveProfiles();
+  }
   testing::internal::GetCapturedStderr();
   EXPECT_EQ(ReadBytes(kProfilesFile), old);
   EXPECT_EQ(FileNames(), std::vector<std::string>{kProfilesFile});

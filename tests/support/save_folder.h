@@ -1,11 +1,14 @@
-// Each save-file test works in a fresh folder of its own (cases run side by side), with small
-// helpers to lay down and read back the raw bytes of a file.
+// Each save-file test works in a fresh folder of its own, the current folder while it runs
+// (cases run side by side), with small helpers to lay down and read back the raw bytes of a
+// file, and a stand-in for a full disk.
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -52,6 +55,25 @@ class SaveFolderTest : public ::testing::Test {
  private:
   std::filesystem::path folder_;
   std::filesystem::path previous_;
+};
+
+// While it lives, no file may grow beyond bytes (RLIMIT_FSIZE, which binds root too): a write
+// past that fails as on a full disk, instead of raising SIGXFSZ.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &previous_);
+    rlimit limit = previous_;
+    limit.rlim_cur = bytes;
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &previous_); }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit previous_;
 };
 
 // Little-endian pieces for hand-written fixtures.
