@@ -19,17 +19,21 @@ size_t RoundUp(size_t bytes, size_t unit) {
 
 FreshBuffer::FreshBuffer(size_t bytes) {
   if (bytes == 0) return;
-  if (bytes < kHugePage) {
+  // A buffer a little short of whole huge pages (an 800 x 600 picture) is given them whole:
+  // the few bytes more cost less than the small pages' faults.
+  const size_t wholeHugePages = RoundUp(bytes, kHugePage);
+  const bool roundUp = wholeHugePages - bytes <= bytes / 8;
+  if (bytes < kHugePage && !roundUp) {
     data_ = std::malloc(bytes);
     if (data_) size_ = bytes;
     return;
   }
-  // Mapped with a huge page of room to spare, then cut to a start on a huge-page boundary and
-  // an end on the next small page: the whole 2 MiB stretches get huge pages, the rest small.
-  const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
-  const size_t length = RoundUp(bytes, page);
-  void* mapping =
-      mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  // Mapped with a huge page of room to spare, then cut to a start on a huge-page boundary:
+  // the whole 2 MiB stretches get huge pages, the rest small ones.
+  const size_t length = roundUp ? wholeHugePages
+                                : RoundUp(bytes, static_cast<size_t>(sysconf(_SC_PAGESIZE)));
+  void* mapping = mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (mapping == MAP_FAILED) return;
   const auto start = reinterpret_cast<uintptr_t>(mapping);
   const uintptr_t aligned = RoundUp(start, kHugePage);

@@ -1,8 +1,8 @@
 // Large buffers that a decoder fills whole, taken straight from the system and never cleared
 // by us: the system hands out cleared pages as they are first written, so clearing them first
-// would only write every byte twice. A buffer of 2 MiB or more starts on a huge-page boundary
-// and asks for huge pages, so that a long music track takes a few hundred page faults instead
-// of tens of thousands.
+// would only write every byte twice. A buffer of 2 MiB or more (or a little less) starts on a
+// huge-page boundary and asks for huge pages, so that a long music track takes a few hundred
+// page faults instead of tens of thousands.
 #pragma once
 
 #include <cstddef>
