@@ -15,9 +15,9 @@ uint32_t Times(uint32_t c, uint32_t a) {
   return (t + (t >> 8)) >> 8;
 }
 
+// Exact for every alpha, 255 included, so the pass needs no branch for opaque pixels.
 uint32_t Premultiplied(uint32_t pixel) {
   uint32_t a = pixel >> 24;
-  if (a == 255) return pixel;
   return a << 24 | Times(pixel >> 16 & 0xFF, a) << 16 | Times(pixel >> 8 & 0xFF, a) << 8 |
          Times(pixel & 0xFF, a);
 }
@@ -27,10 +27,12 @@ uint32_t Premultiplied(uint32_t pixel) {
 template <bool kMask, bool kPremultiply>
 void CutRow(const uint8_t* rgba, int width, uint32_t* out) {
   for (int x = 0; x < width; ++x, rgba += 4) {
+    const uint32_t r = rgba[0];
+    const uint32_t g = rgba[1];
+    const uint32_t b = rgba[2];
     uint32_t a = rgba[3];
-    if (kMask && rgba[0] == 0 && rgba[1] == 0 && rgba[2] == 0) a = 0;
-    uint32_t pixel = a << 24 | static_cast<uint32_t>(rgba[0]) << 16 |
-                     static_cast<uint32_t>(rgba[1]) << 8 | rgba[2];
+    if (kMask) a = (r | g | b) == 0 ? 0 : a;
+    const uint32_t pixel = a << 24 | r << 16 | g << 8 | b;
     out[x] = kPremultiply ? Premultiplied(pixel) : pixel;
   }
 }
