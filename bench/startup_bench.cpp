@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "bench/support/memory_report.h"
+#include "platform/decode_cpu.h"
 #include "platform/renderer_choice.h"
 #include "platform/test_mode.h"
 #include "shell/game_main.h"
@@ -80,11 +81,29 @@ void ReportCpu(const std::vector<double>& programThread) {
     // Frames 0..30, 31..61, 62..92 and 93..123 are the four fades.
     (i % 31 == 0 ? around : fades) += used;
   }
+  const DecodeCpu decoding = MeasureDecodeCpu();
+  const double total = user + kernel;
+  // The first draws of the splash pictures come before the fades' first frames are shown:
+  // the program thread's time around the fades holds their pre-multiplying.
+  const double named = decoding.pictures + decoding.music + decoding.effects + fades + around;
   std::printf("CPU by the first title frame: %.2f s, %d cores allowed (user %.2f, kernel %.2f)\n",
-              user + kernel, AllowedCores(), user, kernel);
-  std::printf("  program thread, drawing the splashes  %5.2f s\n", fades);
-  std::printf("  program thread, around the fades      %5.2f s\n", around);
-  std::printf("  decoding workers and SDL's threads    %5.2f s\n", user + kernel - fades - around);
+              total, AllowedCores(), user, kernel);
+  std::printf("  decoding pictures (libpng, one pass: cut, mask, pre-multiply) %5.2f s\n",
+              decoding.pictures);
+  std::printf("  pre-multiplying at the first draw                             %5.2f s\n",
+              decoding.premultipliedAtDraw);
+  std::printf("  decoding music (vorbisfile)                                   %5.2f s\n",
+              decoding.music);
+  std::printf("  converting sound effects                                      %5.2f s\n",
+              decoding.effects);
+  std::printf("  program thread, drawing the splashes                          %5.2f s\n", fades);
+  std::printf("  program thread, around the fades                              %5.2f s\n",
+              around - decoding.premultipliedAtDraw);
+  std::printf("  the rest (SDL's threads, the pool's own work)                 %5.2f s\n",
+              total - named);
+  // The kernel's share lies within the lines above: mostly fresh pages cleared as they are
+  // first written, which is what zeroing memory costs once no decoder clears its own.
+  std::printf("  of all these, kernel time (fresh pages cleared, the display)  %5.2f s\n", kernel);
 }
 
 // The machine's load over the last minute, as the figures are only worth comparing with it.

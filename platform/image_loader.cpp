@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include "platform/images.h"
+#include "platform/internal/cpu_charge.h"
 #include "platform/internal/file_bytes.h"
 #include "platform/internal/image_store.h"
 #include "platform/internal/memory_counts.h"
@@ -46,6 +47,7 @@ void ReleasePicture(TImageFrame* frame) {
 // set, or, for a whole picture, set here), every pixel written once. False when the file
 // does not give them.
 bool DecodeFrames(TImage* image, int cellCount, bool premultiply) {
+  ChargeCpu charge(CpuWork::kPictures);
   FileBytes file;
   if (!OpenWholeFile(image->url, &file)) return false;
   for (TImageFrame& frame : image->frames) ReleasePicture(&frame);
@@ -191,6 +193,7 @@ pixman_image_t* FramePicture(TImage* image, int frame) {
     if (!DecodeFrames(image, static_cast<int>(image->frames.size()), true)) return nullptr;
   }
   if (!image->premultiplied) {
+    ChargeCpu charge(CpuWork::kPremultipliedAtDraw);
     for (TImageFrame& each : image->frames) {
       ReleasePicture(&each);
       for (uint32_t& pixel : each.argb) pixel = Premultiplied(pixel);

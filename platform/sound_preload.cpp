@@ -9,6 +9,7 @@
 #include "platform/audio.h"
 #include "platform/decode_pool.h"
 #include "platform/internal/audio_device.h"
+#include "platform/internal/cpu_charge.h"
 #include "platform/internal/file_bytes.h"
 #include "platform/internal/fresh_memory.h"
 #include "platform/internal/memory_counts.h"
@@ -70,6 +71,7 @@ bool HandOver(PendingSound& job) {
 }
 
 void DecodePiece(PendingSound& job, int64_t first, int64_t count) {
+  ChargeCpu charge(CpuWork::kMusic);
   int16_t* out = static_cast<int16_t*>(job.pcm.data()) + first * job.decoded.channels;
   if (!DecodeOggFrames(job.file.data, job.file.size, first, count, out)) job.piecesOk = false;
   if (--job.piecesLeft == 0) ReleaseFilePages(job.file);
@@ -79,6 +81,7 @@ void DecodePiece(PendingSound& job, int64_t first, int64_t count) {
 // pieces write every byte of it) and hands the pieces to the workers. A stream that cannot
 // be cut is decoded whole at the finish.
 void PlanDecoding(PendingSound& job) {
+  ChargeCpu charge(CpuWork::kMusic);
   if (!AudioDeviceOpen()) {
     job.piecesOk = CheckOgg(job.file.data, job.file.size);
     ReleaseFilePages(job.file);
@@ -105,6 +108,7 @@ void PlanDecoding(PendingSound& job) {
 
 // Runs on a worker: the whole WAV file at once.
 void ConvertEffect(PendingSound& job) {
+  ChargeCpu charge(CpuWork::kEffects);
   job.wavOk = AudioDeviceOpen() ? ConvertWav(job.file.data, job.file.size, &job.converted)
                                 : CheckWav(job.file.data, job.file.size);
   ReleaseFilePages(job.file);
@@ -116,6 +120,7 @@ bool FinishOgg(PendingSound& job) {
   // A stream that is not one plain link, or that failed in a piece, gets the decoder's own
   // reading of the whole file (it steps over gaps and stops at a change of format).
   if (job.piecesOk) return HandOver(job);
+  ChargeCpu charge(CpuWork::kMusic);
   const bool decoded = DecodeOgg(job.file.data, job.file.size, &job.decoded);
   ReleaseFilePages(job.file);
   return decoded && QueueDecoded(job.decoded.samples.data(), job.decoded.samples.size(),
