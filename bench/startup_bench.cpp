@@ -1,19 +1,27 @@
 // Start-up cost: runs the whole start-up of the game, stops at the first title frame, and
 // prints how long it took against the floor of the four splash fades (124 frames at 60 Hz),
-// the frame gaps behind the splashes, and the memory report at the first title frame.
+// the frame gaps behind the splashes, the CPU time spent by then and the memory report at
+// the first title frame.
 //
-//   startup_bench          test mode, every frame paced to 60 Hz here (as the window does)
-//   startup_bench window   the drawing path the program picks for the display in DISPLAY,
-//                          paced by the program itself
+//   startup_bench             test mode, every frame paced to 60 Hz here (as the window does)
+//   startup_bench window      the drawing path the program picks for the display in DISPLAY,
+//                             paced by the program itself
+//   startup_bench two-cores   the same window with the whole process held to two cores (the
+//                             first two it may run on), as on a small machine
+#include <sched.h>
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "bench/support/memory_report.h"
+#include "platform/decode_cpu.h"
 #include "platform/renderer_choice.h"
 #include "platform/test_mode.h"
 #include "shell/game_main.h"
@@ -29,6 +37,75 @@ double Ms(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
+double Seconds(const timeval& time) {
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+}
+
+// CPU seconds the calling thread has used.
+double ThreadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// Holds the process to the first two cores it may run on; the threads started later keep
+// that. False when it has fewer than two.
+bool HoldToTwoCores() {
+  cpu_set_t allowed;
+  if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return false;
+  cpu_set_t two;
+  CPU_ZERO(&two);
+  for (int cpu = 0; cpu < CPU_SETSIZE && CPU_COUNT(&two) < 2; ++cpu) {
+    if (CPU_ISSET(cpu, &allowed)) CPU_SET(cpu, &two);
+  }
+  return CPU_COUNT(&two) == 2 && sched_setaffinity(0, sizeof two, &two) == 0;
+}
+
+int AllowedCores() {
+  cpu_set_t allowed;
+  return sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed) : 0;
+}
+
+// The CPU the whole process has used, and the program thread's share: inside the fades
+// (drawing, presenting and pacing each splash frame) and around them (the phases' own work).
+// programThread holds the program thread's CPU seconds at each presented frame.
+void ReportCpu(const std::vector<double>& programThread) {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const double user = Seconds(usage.ru_utime);
+  const double kernel = Seconds(usage.ru_stime);
+  double fades = 0;
+  double around = programThread[0];
+  for (int i = 1; i <= kFadeFrames; i++) {
+    const double used = programThread[i] - programThread[i - 1];
+    // Frames 0..30, 31..61, 62..92 and 93..123 are the four fades.
+    (i % 31 == 0 ? around : fades) += used;
+  }
+  const DecodeCpu decoding = MeasureDecodeCpu();
+  const double total = user + kernel;
+  // The first draws of the splash pictures come before the fades' first frames are shown:
+  // the program thread's time around the fades holds their pre-multiplying.
+  const double named = decoding.pictures + decoding.music + decoding.effects + fades + around;
+  std::printf("CPU by the first title frame: %.2f s, %d cores allowed (user %.2f, kernel %.2f)\n",
+              total, AllowedCores(), user, kernel);
+  std::printf("  decoding pictures (libpng, one pass: cut, mask, pre-multiply) %5.2f s\n",
+              decoding.pictures);
+  std::printf("  pre-multiplying at the first draw                             %5.2f s\n",
+              decoding.premultipliedAtDraw);
+  std::printf("  decoding music (vorbisfile)                                   %5.2f s\n",
+              decoding.music);
+  std::printf("  converting sound effects                                      %5.2f s\n",
+              decoding.effects);
+  std::printf("  program thread, drawing the splashes                          %5.2f s\n", fades);
+  std::printf("  program thread, around the fades                              %5.2f s\n",
+              around - decoding.premultipliedAtDraw);
+  std::printf("  the rest (SDL's threads, the pool's own work)                 %5.2f s\n",
+              total - named);
+  // The kernel's share lies within the lines above: mostly fresh pages cleared as they are
+  // first written, which is what zeroing memory costs once no decoder clears its own.
+  std::printf("  of all these, kernel time (fresh pages cleared, the display)  %5.2f s\n", kernel);
+}
+
 // The machine's load over the last minute, as the figures are only worth comparing with it.
 std::string LoadAverage() {
   char text[32] = "?";
@@ -40,7 +117,7 @@ std::string LoadAverage() {
 }
 
 void Report(Clock::time_point launch, const std::vector<Clock::time_point>& shown,
-            const MemoryFigures& memory, bool window) {
+            const std::vector<double>& programThread, const MemoryFigures& memory, bool window) {
   const double floorMs = kFadeFrames * kFrameMs;
   const double toTitle = Ms(launch, shown[kFadeFrames]);
   double longestGap = 0;
@@ -63,6 +140,7 @@ void Report(Clock::time_point launch, const std::vector<Clock::time_point>& show
   std::printf("  frame gap after the last fade:       %.0f ms\n", Ms(shown[123], shown[124]));
   std::printf("  longest frame gap: %.0f ms = %.2f paced frames (before frame %d)\n", longestGap,
               longestGap / kFrameMs, longestBefore);
+  ReportCpu(programThread);
   PrintMemoryReport(memory);
   std::fflush(stdout);
 }
@@ -71,9 +149,15 @@ void Report(Clock::time_point launch, const std::vector<Clock::time_point>& show
 
 int main(int argc, char** argv) {
   const Clock::time_point launch = Clock::now();
-  const bool window = argc > 1 && std::strcmp(argv[1], "window") == 0;
+  const bool twoCores = argc > 1 && std::strcmp(argv[1], "two-cores") == 0;
+  const bool window = twoCores || (argc > 1 && std::strcmp(argv[1], "window") == 0);
+  if (twoCores && !HoldToTwoCores()) {
+    std::printf("this machine does not let the process run on two cores\n");
+    return 1;
+  }
   if (!window) testmode::Enable();
   std::vector<Clock::time_point> shown;
+  std::vector<double> programThread;
   // In test mode every presented frame is paced to at least one 60 Hz period after the
   // previous one. On the first title frame the figures are printed and the program is asked
   // to close (outside test mode it then ends the process itself).
@@ -88,8 +172,9 @@ int main(int argc, char** argv) {
       }
     }
     shown.push_back(now);
+    programThread.push_back(ThreadCpuSeconds());
     if (frame == kFadeFrames + 1) {
-      Report(launch, shown, MeasureMemory(), window);
+      Report(launch, shown, programThread, MeasureMemory(), window);
       testmode::RequestClose();
     }
   });

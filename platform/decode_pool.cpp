@@ -1,6 +1,7 @@
 #include "platform/decode_pool.h"
 
 #include <malloc.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <deque>
@@ -8,10 +9,18 @@
 
 namespace {
 
+// The cores this process may run on (taskset, a container's share), not the machine's: more
+// workers than that only take turns, and push the program thread's frames aside.
+int UsableCores() {
+  cpu_set_t allowed;
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return std::max(1, CPU_COUNT(&allowed));
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
 class Pool {
  public:
   Pool() {
-    const int count = std::max(1u, std::thread::hardware_concurrency());
+    const int count = UsableCores();
     for (int i = 0; i < count; ++i) std::thread([this] { Work(); }).detach();
     workers_ = count;
   }

@@ -1,5 +1,5 @@
-// Worker threads, one per core, that decode pictures and sounds for start-up while the
-// program thread shows the splashes. Tasks start in the order they were queued; they must
+// Worker threads, one per core the process may run on, that decode pictures and sounds for
+// start-up while the program thread shows the splashes. Tasks start in the order they were queued; they must
 // not touch SDL's window, events or mixer (its WAV reader and sample converters are fine).
 #pragma once
 

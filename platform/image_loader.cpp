@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include "platform/images.h"
+#include "platform/internal/cpu_charge.h"
 #include "platform/internal/file_bytes.h"
 #include "platform/internal/image_store.h"
 #include "platform/internal/memory_counts.h"
@@ -9,22 +10,31 @@
 
 namespace {
 
-uint32_t ToArgb(const uint8_t* rgba) {
-  return static_cast<uint32_t>(rgba[3]) << 24 | static_cast<uint32_t>(rgba[0]) << 16 |
-         static_cast<uint32_t>(rgba[1]) << 8 | rgba[2];
+// A colour channel times alpha, rounded, as pixman composites them.
+uint32_t Times(uint32_t c, uint32_t a) {
+  uint32_t t = c * a + 128;
+  return (t + (t >> 8)) >> 8;
 }
 
-// Each colour channel times alpha, rounded, as pixman composites them.
-void Premultiply(std::vector<uint32_t>* pixels) {
-  for (uint32_t& pixel : *pixels) {
-    uint32_t a = pixel >> 24;
-    if (a == 255) continue;
-    auto times = [a](uint32_t c) {
-      uint32_t t = c * a + 128;
-      return (t + (t >> 8)) >> 8;
-    };
-    pixel = a << 24 | times(pixel >> 16 & 0xFF) << 16 | times(pixel >> 8 & 0xFF) << 8 |
-            times(pixel & 0xFF);
+// Exact for every alpha, 255 included, so the pass needs no branch for opaque pixels.
+uint32_t Premultiplied(uint32_t pixel) {
+  uint32_t a = pixel >> 24;
+  return a << 24 | Times(pixel >> 16 & 0xFF, a) << 16 | Times(pixel >> 8 & 0xFF, a) << 8 |
+         Times(pixel & 0xFF, a);
+}
+
+// One decoded row of cells into the frames, in one pass: RGBA to ARGB, pure black made
+// see-through when masked, the colours times alpha when pre-multiplied.
+template <bool kMask, bool kPremultiply>
+void CutRow(const uint8_t* rgba, int width, uint32_t* out) {
+  for (int x = 0; x < width; ++x, rgba += 4) {
+    const uint32_t r = rgba[0];
+    const uint32_t g = rgba[1];
+    const uint32_t b = rgba[2];
+    uint32_t a = rgba[3];
+    if (kMask) a = (r | g | b) == 0 ? 0 : a;
+    const uint32_t pixel = a << 24 | r << 16 | g << 8 | b;
+    out[x] = kPremultiply ? Premultiplied(pixel) : pixel;
   }
 }
 
@@ -33,62 +43,66 @@ void ReleasePicture(TImageFrame* frame) {
   frame->picture = nullptr;
 }
 
-// Masking makes pure black see-through, only in pictures that have no alpha of their own.
-void MaskBlack(DecodedPicture* picture) {
-  if (picture->hasAlpha) return;
-  for (size_t i = 0; i < picture->rgba.size(); i += 4) {
-    uint8_t* pixel = &picture->rgba[i];
-    if (pixel[0] == 0 && pixel[1] == 0 && pixel[2] == 0) pixel[3] = 0;
-  }
-}
-
-// Decodes the image's file and cuts its frames (the image's size and cells already set,
-// or, for a whole picture, set here). False when the file does not give them.
-bool DecodeFrames(TImage* image, int cellCount) {
+// Decodes the image's file straight into its frames (the image's size and cells already
+// set, or, for a whole picture, set here), every pixel written once. False when the file
+// does not give them.
+bool DecodeFrames(TImage* image, int cellCount, bool premultiply) {
+  ChargeCpu charge(CpuWork::kPictures);
   FileBytes file;
-  DecodedPicture picture;
   if (!OpenWholeFile(image->url, &file)) return false;
-  const bool decoded = DecodePng(file.data, file.size, &picture);
+  for (TImageFrame& frame : image->frames) ReleasePicture(&frame);
+  int columns = 0;
+  size_t cellPixels = 0;
+  FreshBuffer pixels;
+  void (*cut)(const uint8_t*, int, uint32_t*) = nullptr;
+  auto start = [&](const PngHeader& header) {
+    if (image->wholePicture) {
+      image->width = header.width;
+      image->height = header.height;
+    }
+    if (image->width <= 0 || image->height <= 0 || image->firstCell < 0 || cellCount <= 0) {
+      return false;
+    }
+    columns = header.width / image->width;
+    const int rows = header.height / image->height;
+    if (static_cast<long long>(image->firstCell) + cellCount >
+        static_cast<long long>(columns) * rows) {
+      return false;
+    }
+    // Masking makes pure black see-through, only in pictures that have no alpha of their own.
+    const bool mask = (image->flags & 1) != 0 && !header.hasAlpha;
+    cut = mask ? (premultiply ? CutRow<true, true> : CutRow<true, false>)
+               : (premultiply ? CutRow<false, true> : CutRow<false, false>);
+    cellPixels = static_cast<size_t>(image->width) * image->height;
+    pixels = FreshBuffer(cellPixels * cellCount * sizeof(uint32_t));
+    return !pixels.empty();
+  };
+  auto row = [&](int y, const uint8_t* rgba) {
+    auto* frames = static_cast<uint32_t*>(pixels.data());
+    const int cellRow = y / image->height;
+    const size_t line = static_cast<size_t>(y % image->height) * image->width;
+    for (int column = 0; column < columns; ++column) {
+      const int k = cellRow * columns + column - image->firstCell;
+      if (k < 0 || k >= cellCount) continue;
+      cut(rgba + static_cast<size_t>(column) * image->width * 4, image->width,
+          frames + k * cellPixels + line);
+    }
+  };
+  const bool decoded = DecodePngRows(file.data, file.size, start, row);
   ReleaseFilePages(file);
   if (!decoded) return false;
-  if (image->wholePicture) {
-    image->width = picture.width;
-    image->height = picture.height;
-  }
-  int cellWidth = image->width;
-  int cellHeight = image->height;
-  if (cellWidth <= 0 || cellHeight <= 0 || image->firstCell < 0 || cellCount <= 0) return false;
-  int columns = picture.width / cellWidth;
-  int rows = picture.height / cellHeight;
-  if (static_cast<long long>(image->firstCell) + cellCount >
-      static_cast<long long>(columns) * rows) {
-    return false;
-  }
-  if (image->flags & 1) MaskBlack(&picture);
-  // The CPU path blends pre-multiplied pixels; pictures loaded before the display opens are
-  // converted at their first draw instead.
-  image->premultiplied = CurrentDrawPath() == DrawPath::kCpu;
+  image->pixels = std::move(pixels);
+  image->premultiplied = premultiply;
   image->frames.resize(cellCount);
+  auto* frames = static_cast<uint32_t*>(image->pixels.data());
   for (int k = 0; k < cellCount; ++k) {
-    int cell = image->firstCell + k;
-    int left = (cell % columns) * cellWidth;
-    int top = (cell / columns) * cellHeight;
-    TImageFrame& frame = image->frames[k];
-    ReleasePicture(&frame);
-    frame.argb.resize(static_cast<size_t>(cellWidth) * cellHeight);
-    for (int y = 0; y < cellHeight; ++y) {
-      const uint8_t* source =
-          &picture.rgba[(static_cast<size_t>(top + y) * picture.width + left) * 4];
-      for (int x = 0; x < cellWidth; ++x)
-        frame.argb[static_cast<size_t>(y) * cellWidth + x] = ToArgb(source + x * 4);
-    }
-    if (image->premultiplied) Premultiply(&frame.argb);
+    image->frames[k].argb = std::span<uint32_t>(frames + k * cellPixels, cellPixels);
   }
   return true;
 }
 
 TImage* LoadCells(const std::string& url, int cellWidth, int cellHeight, int firstCell,
-                  int cellCount, int flags, bool wholePicture) {
+                  int cellCount, int flags, bool wholePicture, bool premultiply) {
   auto* image = new TImage();
   image->url = url;
   image->width = cellWidth;
@@ -97,7 +111,7 @@ TImage* LoadCells(const std::string& url, int cellWidth, int cellHeight, int fir
   image->flags = flags;
   image->firstCell = firstCell;
   image->wholePicture = wholePicture;
-  if (!DecodeFrames(image, cellCount)) {
+  if (!DecodeFrames(image, cellCount, premultiply)) {
     delete image;
     return nullptr;
   }
@@ -111,7 +125,7 @@ TImage* LoadCells(const std::string& url, int cellWidth, int cellHeight, int fir
 bool MakeTextures(TImage* image, SDL_Renderer* renderer) {
   bool held = !image->frames.empty() && !image->frames[0].argb.empty();
   if ((!held || image->premultiplied) &&
-      !DecodeFrames(image, static_cast<int>(image->frames.size()))) {
+      !DecodeFrames(image, static_cast<int>(image->frames.size()), false)) {
     return false;
   }
   for (TImageFrame& cell : image->frames) {
@@ -128,18 +142,27 @@ bool MakeTextures(TImage* image, SDL_Renderer* renderer) {
     ReleasePicture(&cell);
     cell.argb = {};
   }
+  image->pixels = {};
   return true;
 }
 
 }  // namespace
 
+// The CPU path blends pre-multiplied pixels; a picture loaded before the display opens is
+// converted at its first draw instead.
 TImage* LoadImage(const std::string& url, int flags) {
-  return LoadCells(url, 0, 0, 0, 1, flags, true);
+  return LoadCells(url, 0, 0, 0, 1, flags, true, CurrentDrawPath() == DrawPath::kCpu);
 }
 
 TImage* LoadImageFrames(const std::string& url, int cellWidth, int cellHeight, int firstCell,
                         int cellCount, int flags) {
-  return LoadCells(url, cellWidth, cellHeight, firstCell, cellCount, flags, false);
+  return LoadCells(url, cellWidth, cellHeight, firstCell, cellCount, flags, false,
+                   CurrentDrawPath() == DrawPath::kCpu);
+}
+
+TImage* DecodeImage(const std::string& url, int flags, int cells, bool premultiplied) {
+  return cells == 0 ? LoadCells(url, 0, 0, 0, 1, flags, true, premultiplied)
+                    : LoadCells(url, 64, 64, 0, cells, flags, false, premultiplied);
 }
 
 int ImageWidth(const TImage* image) {
@@ -167,12 +190,13 @@ pixman_image_t* FramePicture(TImage* image, int frame) {
   if (cell.picture) return cell.picture;
   if (cell.argb.empty()) {
     // A texture took the pixels (a display of the other path was open before).
-    if (!DecodeFrames(image, static_cast<int>(image->frames.size()))) return nullptr;
+    if (!DecodeFrames(image, static_cast<int>(image->frames.size()), true)) return nullptr;
   }
   if (!image->premultiplied) {
+    ChargeCpu charge(CpuWork::kPremultipliedAtDraw);
     for (TImageFrame& each : image->frames) {
       ReleasePicture(&each);
-      Premultiply(&each.argb);
+      for (uint32_t& pixel : each.argb) pixel = Premultiplied(pixel);
     }
     image->premultiplied = true;
   }

@@ -1,7 +1,8 @@
 #include "platform/image_preload.h"
 
 #include "platform/decode_pool.h"
-#include "platform/images.h"
+#include "platform/internal/image_store.h"
+#include "platform/internal/render_context.h"
 
 namespace {
 
@@ -21,12 +22,15 @@ ImageBatch* BeginImageLoads(std::vector<ImageLoad> loads) {
   batch->loads = std::move(loads);
   batch->images.assign(batch->loads.size(), nullptr);
   openBatches++;
+  // The CPU path blends pre-multiplied pixels, and the decoding pass makes them so. Whether
+  // to is decided here, on the program thread, and handed to the workers: the display may
+  // open while they decode. A batch begun before it opens leaves its pictures as decoded,
+  // to be converted at their first draw.
+  const bool premultiply = CurrentDrawPath() == DrawPath::kCpu;
   for (size_t i = 0; i < batch->loads.size(); ++i) {
-    batch->decoding.Run([batch, i] {
+    batch->decoding.Run([batch, i, premultiply] {
       const ImageLoad& load = batch->loads[i];
-      batch->images[i] = load.cells == 0
-                             ? LoadImage(load.url, load.flags)
-                             : LoadImageFrames(load.url, 64, 64, 0, load.cells, load.flags);
+      batch->images[i] = DecodeImage(load.url, load.flags, load.cells, premultiply);
     });
   }
   return batch;

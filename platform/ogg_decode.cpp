@@ -74,17 +74,16 @@ bool DecodeOggFrames(const void* data, size_t size, int64_t first, int64_t count
   bool ok = info && info->channels > 0 && (first == 0 || ov_pcm_seek(&file, first) == 0);
   const int64_t wanted = ok ? count * info->channels : 0;
   int64_t done = 0;
-  alignas(int16_t) char buffer[16384];
   int section = 0;
+  // Straight into `out`: never more than is left of it is asked for.
   while (ok && done < wanted) {
-    long bytes = ov_read(&file, buffer, sizeof buffer, 0, 2, 1, &section);
+    const int ask = static_cast<int>(std::min<int64_t>(wanted - done, 8192) * 2);
+    long bytes = ov_read(&file, reinterpret_cast<char*>(out + done), ask, 0, 2, 1, &section);
     if (bytes <= 0) {
       ok = false;
       break;
     }
-    const int64_t samples = std::min<int64_t>(bytes / 2, wanted - done);
-    std::memcpy(out + done, buffer, static_cast<size_t>(samples) * sizeof(int16_t));
-    done += samples;
+    done += bytes / 2;
   }
   ov_clear(&file);
   return ok;

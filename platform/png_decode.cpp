@@ -35,7 +35,9 @@ void FailDecode(png_structp png, png_const_charp) {
 // libpng leaves no C++ object half-updated in that frame.
 struct DecodeJob {
   MemoryReader reader;
-  DecodedPicture decoded;
+  const std::function<bool(const PngHeader&)>& start;
+  const std::function<void(int, const uint8_t*)>& row;
+  std::vector<uint8_t> pixels;  // one row, or the whole picture when it is interlaced
   std::vector<png_bytep> rows;
 };
 
@@ -52,7 +54,8 @@ bool ReadPicture(png_structp png, png_infop info, DecodeJob* job) {
   if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) return false;
   int colourType = png_get_color_type(png, info);
   bool hasTransparency = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
-  job->decoded.hasAlpha = (colourType & PNG_COLOR_MASK_ALPHA) != 0 || hasTransparency;
+  const PngHeader header{static_cast<int>(width), static_cast<int>(height),
+                         (colourType & PNG_COLOR_MASK_ALPHA) != 0 || hasTransparency};
 
   png_set_strip_16(png);
   png_set_packing(png);
@@ -62,26 +65,36 @@ bool ReadPicture(png_structp png, png_infop info, DecodeJob* job) {
     png_set_gray_to_rgb(png);
   }
   if (hasTransparency) png_set_tRNS_to_alpha(png);
-  if (!job->decoded.hasAlpha) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
-  png_set_interlace_handling(png);
+  if (!header.hasAlpha) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+  const int passes = png_set_interlace_handling(png);
   png_read_update_info(png, info);
-  if (png_get_rowbytes(png, info) != static_cast<size_t>(width) * 4) return false;
+  const size_t rowBytes = static_cast<size_t>(width) * 4;
+  if (png_get_rowbytes(png, info) != rowBytes || !job->start(header)) return false;
 
-  job->decoded.width = static_cast<int>(width);
-  job->decoded.height = static_cast<int>(height);
-  job->decoded.rgba.resize(static_cast<size_t>(width) * height * 4);
-  job->rows.resize(height);
-  for (png_uint_32 y = 0; y < height; ++y) {
-    job->rows[y] = job->decoded.rgba.data() + static_cast<size_t>(y) * width * 4;
+  if (passes == 1) {
+    // Each row goes to the caller as it is decoded, while it is still in the cache.
+    job->pixels.resize(rowBytes);
+    for (png_uint_32 y = 0; y < height; ++y) {
+      png_read_row(png, job->pixels.data(), nullptr);
+      job->row(static_cast<int>(y), job->pixels.data());
+    }
+  } else {
+    // An interlaced picture's rows are only whole after the last pass.
+    job->pixels.resize(rowBytes * height);
+    job->rows.resize(height);
+    for (png_uint_32 y = 0; y < height; ++y) job->rows[y] = job->pixels.data() + y * rowBytes;
+    png_read_image(png, job->rows.data());
+    for (png_uint_32 y = 0; y < height; ++y) job->row(static_cast<int>(y), job->rows[y]);
   }
-  png_read_image(png, job->rows.data());
   png_read_end(png, nullptr);
   return true;
 }
 
 }  // namespace
 
-bool DecodePng(const void* data, size_t size, DecodedPicture* picture) {
+bool DecodePngRows(const void* data, size_t size,
+                   const std::function<bool(const PngHeader&)>& start,
+                   const std::function<void(int y, const uint8_t* rgba)>& row) {
   if (!data || size < 8 || png_sig_cmp(static_cast<png_const_bytep>(data), 0, 8) != 0) {
     return false;
   }
@@ -93,9 +106,26 @@ bool DecodePng(const void* data, size_t size, DecodedPicture* picture) {
     png_destroy_read_struct(&png, nullptr, nullptr);
     return false;
   }
-  DecodeJob job{MemoryReader{static_cast<const uint8_t*>(data), size, 0}, {}, {}};
+  DecodeJob job{MemoryReader{static_cast<const uint8_t*>(data), size, 0}, start, row, {}, {}};
   bool ok = ReadPicture(png, info, &job);
   png_destroy_read_struct(&png, &info, nullptr);
-  if (ok) *picture = std::move(job.decoded);
   return ok;
+}
+
+bool DecodePng(const void* data, size_t size, DecodedPicture* picture) {
+  DecodedPicture decoded;
+  auto start = [&decoded](const PngHeader& header) {
+    decoded.width = header.width;
+    decoded.height = header.height;
+    decoded.hasAlpha = header.hasAlpha;
+    decoded.rgba.resize(static_cast<size_t>(header.width) * header.height * 4);
+    return true;
+  };
+  auto row = [&decoded](int y, const uint8_t* rgba) {
+    const size_t rowBytes = static_cast<size_t>(decoded.width) * 4;
+    std::memcpy(decoded.rgba.data() + static_cast<size_t>(y) * rowBytes, rgba, rowBytes);
+  };
+  if (!DecodePngRows(data, size, start, row)) return false;
+  *picture = std::move(decoded);
+  return true;
 }

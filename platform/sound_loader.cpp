@@ -19,16 +19,15 @@ bool QueueConverted(std::vector<uint8_t> samples, TSound* sound) {
   return sound->chunk != nullptr;
 }
 
-// Converts 16-bit PCM to what the device plays and hands it to the mixer as it stands.
-bool QueueDecoded(const DecodedSound& decoded, TSound* sound) {
+bool QueueDecoded(const int16_t* samples, size_t count, int rate, int channels, TSound* sound) {
   SDL_AudioCVT convert;
-  if (SDL_BuildAudioCVT(&convert, AUDIO_S16LSB, static_cast<Uint8>(decoded.channels), decoded.rate,
-                        DeviceFormat(), static_cast<Uint8>(DeviceChannels()), DeviceRate()) < 0) {
+  if (SDL_BuildAudioCVT(&convert, AUDIO_S16LSB, static_cast<Uint8>(channels), rate, DeviceFormat(),
+                        static_cast<Uint8>(DeviceChannels()), DeviceRate()) < 0) {
     return false;
   }
-  size_t bytes = decoded.samples.size() * sizeof(int16_t);
+  size_t bytes = count * sizeof(int16_t);
   sound->samples.resize(bytes * static_cast<size_t>(convert.len_mult));
-  std::memcpy(sound->samples.data(), decoded.samples.data(), bytes);
+  std::memcpy(sound->samples.data(), samples, bytes);
   if (convert.needed) {
     convert.buf = sound->samples.data();
     convert.len = static_cast<int>(bytes);
@@ -52,7 +51,9 @@ TSound* DecodeSound(const std::vector<uint8_t>& bytes, int flags) {
     ok = ogg ? CheckOgg(bytes.data(), bytes.size()) : CheckWav(bytes.data(), bytes.size());
   } else if (ogg) {
     DecodedSound decoded;
-    ok = DecodeOgg(bytes.data(), bytes.size(), &decoded) && QueueDecoded(decoded, sound);
+    ok = DecodeOgg(bytes.data(), bytes.size(), &decoded) &&
+         QueueDecoded(decoded.samples.data(), decoded.samples.size(), decoded.rate,
+                      decoded.channels, sound);
   } else {
     std::vector<uint8_t> samples;
     ok = ConvertWav(bytes.data(), bytes.size(), &samples) &&

@@ -9,7 +9,9 @@
 #include "platform/audio.h"
 #include "platform/decode_pool.h"
 #include "platform/internal/audio_device.h"
+#include "platform/internal/cpu_charge.h"
 #include "platform/internal/file_bytes.h"
+#include "platform/internal/fresh_memory.h"
 #include "platform/internal/memory_counts.h"
 #include "platform/internal/ogg_decode.h"
 #include "platform/internal/wav_convert.h"
@@ -26,8 +28,10 @@ struct PendingSound {
   TSound* sound;
   FileBytes file;  // the embedded file is decoded where it lies
   bool ogg = false;
-  // Ogg: the samples, decoded in pieces; without a device only the stream's start is
-  // checked (piecesOk).
+  // Ogg: the samples, decoded in pieces straight into `pcm` (the rate and the channels in
+  // `decoded`; its samples only when the whole file had to be decoded at once); without a
+  // device only the stream's start is checked (piecesOk).
+  FreshBuffer pcm;
   DecodedSound decoded;
   std::atomic<int> piecesLeft{0};
   std::atomic<bool> piecesOk{true};
@@ -44,35 +48,40 @@ std::deque<PendingSound>& Pending() {
 }
 
 // The samples of sounds handed to the mixer as decoded; sounds live as long as the program.
-std::deque<std::vector<int16_t>>& KeptSamples() {
-  static auto* kept = new std::deque<std::vector<int16_t>>();
+std::deque<FreshBuffer>& KeptSamples() {
+  static auto* kept = new std::deque<FreshBuffer>();
   return *kept;
 }
 
-// Hands the decoded samples to the mixer. When the device plays them as they are, the
-// decoded buffer itself becomes the chunk's data: a second copy of a long track would
+// Hands the samples decoded in pieces to the mixer. When the device plays them as they are,
+// the decoded buffer itself becomes the chunk's data: a second copy of a long track would
 // double the memory it takes for a moment.
-bool HandOver(DecodedSound& decoded, TSound* sound) {
-  if (DeviceFormat() != AUDIO_S16LSB || DeviceChannels() != decoded.channels ||
-      DeviceRate() != decoded.rate) {
-    return QueueDecoded(decoded, sound);
+bool HandOver(PendingSound& job) {
+  const auto* samples = static_cast<const int16_t*>(job.pcm.data());
+  const size_t count = job.pcm.size() / sizeof(int16_t);
+  if (DeviceFormat() != AUDIO_S16LSB || DeviceChannels() != job.decoded.channels ||
+      DeviceRate() != job.decoded.rate) {
+    return QueueDecoded(samples, count, job.decoded.rate, job.decoded.channels, job.sound);
   }
-  std::vector<int16_t>& samples = KeptSamples().emplace_back(std::move(decoded.samples));
-  sound->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples.data()),
-                                   static_cast<Uint32>(samples.size() * sizeof(int16_t)));
-  if (sound->chunk) CountSoundBytes(samples.size() * sizeof(int16_t));
-  return sound->chunk != nullptr;
+  FreshBuffer& kept = KeptSamples().emplace_back(std::move(job.pcm));
+  job.sound->chunk =
+      Mix_QuickLoad_RAW(static_cast<Uint8*>(kept.data()), static_cast<Uint32>(kept.size()));
+  if (job.sound->chunk) CountSoundBytes(kept.size());
+  return job.sound->chunk != nullptr;
 }
 
 void DecodePiece(PendingSound& job, int64_t first, int64_t count) {
-  int16_t* out = job.decoded.samples.data() + first * job.decoded.channels;
+  ChargeCpu charge(CpuWork::kMusic);
+  int16_t* out = static_cast<int16_t*>(job.pcm.data()) + first * job.decoded.channels;
   if (!DecodeOggFrames(job.file.data, job.file.size, first, count, out)) job.piecesOk = false;
   if (--job.piecesLeft == 0) ReleaseFilePages(job.file);
 }
 
-// Runs on a worker: learns the track's length, makes room for all of its samples and hands
-// the pieces to the workers. A stream that cannot be cut is decoded whole at the finish.
+// Runs on a worker: learns the track's length, takes the memory for all of its samples (the
+// pieces write every byte of it) and hands the pieces to the workers. A stream that cannot
+// be cut is decoded whole at the finish.
 void PlanDecoding(PendingSound& job) {
+  ChargeCpu charge(CpuWork::kMusic);
   if (!AudioDeviceOpen()) {
     job.piecesOk = CheckOgg(job.file.data, job.file.size);
     ReleaseFilePages(job.file);
@@ -85,7 +94,11 @@ void PlanDecoding(PendingSound& job) {
   }
   job.decoded.rate = layout.rate;
   job.decoded.channels = layout.channels;
-  job.decoded.samples.resize(static_cast<size_t>(layout.frames * layout.channels));
+  job.pcm = FreshBuffer(static_cast<size_t>(layout.frames * layout.channels) * sizeof(int16_t));
+  if (job.pcm.empty()) {
+    job.piecesOk = false;
+    return;
+  }
   job.piecesLeft = static_cast<int>((layout.frames + kFramesPerPiece - 1) / kFramesPerPiece);
   for (int64_t first = 0; first < layout.frames; first += kFramesPerPiece) {
     const int64_t count = std::min(kFramesPerPiece, layout.frames - first);
@@ -95,6 +108,7 @@ void PlanDecoding(PendingSound& job) {
 
 // Runs on a worker: the whole WAV file at once.
 void ConvertEffect(PendingSound& job) {
+  ChargeCpu charge(CpuWork::kEffects);
   job.wavOk = AudioDeviceOpen() ? ConvertWav(job.file.data, job.file.size, &job.converted)
                                 : CheckWav(job.file.data, job.file.size);
   ReleaseFilePages(job.file);
@@ -105,9 +119,12 @@ bool FinishOgg(PendingSound& job) {
   if (!AudioDeviceOpen()) return job.piecesOk;
   // A stream that is not one plain link, or that failed in a piece, gets the decoder's own
   // reading of the whole file (it steps over gaps and stops at a change of format).
-  const bool decoded = job.piecesOk || DecodeOgg(job.file.data, job.file.size, &job.decoded);
-  if (!job.piecesOk) ReleaseFilePages(job.file);
-  return decoded && HandOver(job.decoded, job.sound);
+  if (job.piecesOk) return HandOver(job);
+  ChargeCpu charge(CpuWork::kMusic);
+  const bool decoded = DecodeOgg(job.file.data, job.file.size, &job.decoded);
+  ReleaseFilePages(job.file);
+  return decoded && QueueDecoded(job.decoded.samples.data(), job.decoded.samples.size(),
+                                 job.decoded.rate, job.decoded.channels, job.sound);
 }
 
 bool FinishWav(PendingSound& job) {
@@ -170,6 +187,7 @@ void FinishSoundLoads() {
     // A sound decoded ahead that no load took is dropped.
     const bool ok = job.target && (job.ogg ? FinishOgg(job) : FinishWav(job));
     if (job.ogg && !job.piecesOk && !job.target) ReleaseFilePages(job.file);
+    job.pcm = {};
     job.decoded = {};
     job.converted = {};
     job.file = {};

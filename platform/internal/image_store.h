@@ -7,11 +7,14 @@
 #include <pixman.h>
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "platform/internal/fresh_memory.h"
+
 struct TImageFrame {
-  std::vector<uint32_t> argb;         // width x height, ARGB8888; empty once a texture holds them
+  std::span<uint32_t> argb;           // width x height, ARGB8888; empty once a texture holds them
   pixman_image_t* picture = nullptr;  // over argb, CPU path
   SDL_Texture* texture = nullptr;
   uint32_t generation = 0;  // renderer the texture was made for
@@ -28,7 +31,13 @@ struct TImage {
   int firstCell = 0;
   bool wholePicture = true;
   std::vector<TImageFrame> frames;
+  FreshBuffer pixels;  // every frame's pixels, one frame after the other
 };
+
+// LoadImage (cells 0) or LoadImageFrames(url, 64, 64, 0, cells, flags), with the frames
+// pre-multiplied for the CPU path or not as the caller says: it reads nothing of the open
+// display, so a decoding worker may run it with the choice made on the program thread.
+TImage* DecodeImage(const std::string& url, int flags, int cells, bool premultiplied);
 
 // The frame's texture for the open renderer, made on first use; null without one or for a
 // frame outside the image.

@@ -32,6 +32,6 @@ bool ProbeOgg(const void* data, size_t size, OggLayout* layout);
 bool DecodeOggFrames(const void* data, size_t size, int64_t first, int64_t count, int16_t* out);
 
 struct TSound;
-// Converts the PCM to what the device plays and hands it to the mixer as the sound's chunk.
-// Needs the open audio device; call it on the program thread.
-bool QueueDecoded(const DecodedSound& decoded, TSound* sound);
+// Converts `count` interleaved 16-bit samples to what the device plays and hands them to the
+// mixer as the sound's chunk. Needs the open audio device; call it on the program thread.
+bool QueueDecoded(const int16_t* samples, size_t count, int rate, int channels, TSound* sound);

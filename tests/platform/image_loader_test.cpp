@@ -96,17 +96,57 @@ TEST(LoadImageFrames, CellsAreCutRowByRowFromTheFirstCell) {
     for (int x = 0; x < 6; ++x)
       pixels[(y * 6 + x) * 3] = static_cast<uint8_t>(40 * ((y / 2) * 3 + x / 2));
   }
-  std::string url = RegisterFixture("sheet.png", EncodeRgb(6, 4, pixels));
-  TImage* strip = LoadImageFrames(url, 2, 2, 1, 4, 2);
-  ASSERT_NE(strip, nullptr);
-  EXPECT_EQ(ImageWidth(strip), 2);
-  EXPECT_EQ(ImageHeight(strip), 2);
-  ASSERT_EQ(ImageFrameCount(strip), 4);
-  for (int k = 0; k < 4; ++k) {
-    for (uint32_t argb : strip->frames[k].argb)
-      EXPECT_EQ(argb, 0xFF000000u | (40u * (k + 1)) << 16);
+  // An interlaced file's rows are whole only after its last pass; it is cut the same way.
+  for (bool interlaced : {false, true}) {
+    SCOPED_TRACE(interlaced ? "interlaced" : "plain");
+    std::string url =
+        RegisterFixture(interlaced ? "sheet_adam7.png" : "sheet.png",
+                        EncodePng(6, 4, PNG_COLOR_TYPE_RGB, 8, pixels, {}, interlaced));
+    TImage* strip = LoadImageFrames(url, 2, 2, 1, 4, 2);
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(ImageWidth(strip), 2);
+    EXPECT_EQ(ImageHeight(strip), 2);
+    ASSERT_EQ(ImageFrameCount(strip), 4);
+    for (int k = 0; k < 4; ++k) {
+      for (uint32_t argb : strip->frames[k].argb)
+        EXPECT_EQ(argb, 0xFF000000u | (40u * (k + 1)) << 16);
+    }
+    EXPECT_EQ(LoadImageFrames(url, 2, 2, 3, 4, 2), nullptr) << "cells past the sheet";
   }
-  EXPECT_EQ(LoadImageFrames(url, 2, 2, 3, 4, 2), nullptr) << "cells past the sheet";
+}
+
+struct PixelCase {
+  const char* name;
+  std::vector<uint8_t> file;
+  int flags;
+  uint32_t straight;
+  uint32_t premultiplied;
+};
+
+// The one decoding pass masks and pre-multiplies as the caller asks, as the CPU path
+// composites (each channel times alpha, rounded).
+TEST(DecodeImage, PixelsAreMaskedAndPremultipliedInTheDecodingPass) {
+  StartTestPlatform();
+  const PixelCase cases[] = {
+      {"half-covered colour", EncodeRgba(1, 1, {200, 100, 50, 128}), kImageFiltered, 0x80C86432u,
+       0x80643219u},
+      {"opaque colour", EncodeRgba(1, 1, {200, 100, 50, 255}), kImageFiltered, 0xFFC86432u,
+       0xFFC86432u},
+      {"masked black", EncodeRgb(1, 1, {0, 0, 0}), kImageMaskedFiltered, 0, 0},
+      {"black, not masked", EncodeRgb(1, 1, {0, 0, 0}), kImageFiltered, 0xFF000000u, 0xFF000000u},
+      {"black with alpha of its own", EncodeRgba(1, 1, {0, 0, 0, 255}), kImageMaskedFiltered,
+       0xFF000000u, 0xFF000000u},
+  };
+  for (const PixelCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string url = RegisterFixture(std::string("pixel/") + c.name + ".png", c.file);
+    for (bool premultiplied : {false, true}) {
+      TImage* image = DecodeImage(url, c.flags, 0, premultiplied);
+      ASSERT_NE(image, nullptr);
+      EXPECT_EQ(image->premultiplied, premultiplied);
+      EXPECT_EQ(image->frames[0].argb[0], premultiplied ? c.premultiplied : c.straight);
+    }
+  }
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/graphics.h"
 #include "platform/images.h"
+#include "platform/internal/image_store.h"
+#include "platform/system.h"
 #include "platform/test_mode.h"
 #include "tests/support/fixture_media.h"
 #include "tests/support/test_platform.h"
@@ -55,6 +58,33 @@ TEST(ImagePreloadTest, EachBatchIsHandedOverByItsOwnFinish) {
   FinishImageLoads(early);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(ImageWidth(first), 8);
+}
+
+// Whether the workers pre-multiply is decided when the batch begins, on the program thread:
+// a batch begun before the display opens keeps its pixels as decoded, and its pictures are
+// pre-multiplied at their first draw on the CPU path, to the same pixels.
+TEST(ImagePreloadTest, BatchesBegunBeforeTheDisplayOpensArePremultipliedAtTheirFirstDraw) {
+  testmode::Enable();
+  InitPlatformModules();
+  const std::string url =
+      RegisterFixture("test/half.png", EncodeRgba(2, 1, {200, 100, 50, 128, 9, 9, 9, 255}));
+  static TImage* early = nullptr;
+  static TImage* late = nullptr;
+  ImageBatch* before = BeginImageLoads({{&early, url, kImageFiltered, 0}});
+  OpenGraphics(800, 600, 0, 60, 0);
+  ImageBatch* after = BeginImageLoads({{&late, url, kImageFiltered, 0}});
+  FinishImageLoads(before);
+  FinishImageLoads(after);
+  ASSERT_NE(early, nullptr);
+  ASSERT_NE(late, nullptr);
+  EXPECT_FALSE(early->premultiplied);
+  EXPECT_TRUE(late->premultiplied) << "the CPU path was open when the batch began";
+  EXPECT_EQ(late->frames[0].argb[0], 0x80643219u);
+
+  ASSERT_NE(FramePicture(early, 0), nullptr);
+  EXPECT_TRUE(early->premultiplied);
+  EXPECT_EQ(std::vector<uint32_t>(early->frames[0].argb.begin(), early->frames[0].argb.end()),
+            std::vector<uint32_t>(late->frames[0].argb.begin(), late->frames[0].argb.end()));
 }
 
 }  // namespace

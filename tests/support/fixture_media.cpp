@@ -36,23 +36,27 @@ void AppendPage(std::vector<uint8_t>* out, const ogg_page& page) {
 
 std::vector<uint8_t> EncodePng(int width, int height, int colourType, int bitDepth,
                                const std::vector<uint8_t>& pixels,
-                               const std::vector<uint8_t>& palette) {
+                               const std::vector<uint8_t>& palette, bool interlaced) {
   std::vector<uint8_t> out;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
   if (setjmp(png_jmpbuf(png))) std::abort();
   png_set_write_fn(png, &out, AppendToVector, FlushNothing);
-  png_set_IHDR(png, info, width, height, bitDepth, colourType, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, width, height, bitDepth, colourType,
+               interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
   std::vector<png_color> colours;
   for (size_t i = 0; i + 2 < palette.size(); i += 3) {
     colours.push_back(png_color{palette[i], palette[i + 1], palette[i + 2]});
   }
   if (!colours.empty()) png_set_PLTE(png, info, colours.data(), static_cast<int>(colours.size()));
   png_write_info(png, info);
+  const int passes = png_set_interlace_handling(png);
   size_t rowBytes = pixels.size() / height;
-  for (int y = 0; y < height; ++y) {
-    png_write_row(png, const_cast<png_bytep>(pixels.data() + y * rowBytes));
+  for (int pass = 0; pass < passes; ++pass) {
+    for (int y = 0; y < height; ++y) {
+      png_write_row(png, const_cast<png_bytep>(pixels.data() + y * rowBytes));
+    }
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);

@@ -8,9 +8,10 @@
 
 // A PNG of the given libpng colour type and bit depth; rows are the packed pixel bytes
 // top first (16-bit samples big-endian, as PNG stores them). A palette is RGB triples.
+// Interlaced: stored in the seven passes of Adam7.
 std::vector<uint8_t> EncodePng(int width, int height, int colourType, int bitDepth,
                                const std::vector<uint8_t>& pixels,
-                               const std::vector<uint8_t>& palette = {});
+                               const std::vector<uint8_t>& palette = {}, bool interlaced = false);
 // An 8-bit RGB (3 bytes a pixel) or RGBA (4 bytes) PNG.
 std::vector<uint8_t> EncodeRgb(int width, int height, const std::vector<uint8_t>& pixels);
 std::vector<uint8_t> EncodeRgba(int width, int height, const std::vector<uint8_t>& pixels);
