@@ -13,8 +13,8 @@
 
 #include "platform/internal/audio_device.h"
 #include "platform/internal/draw_path_choice.h"
-#include "platform/internal/render_context.h"
 #include "platform/internal/test_hooks.h"
+#include "platform/internal/window_frame.h"
 
 namespace {
 

@@ -1,3 +1,5 @@
+#include "platform/internal/window_frame.h"
+
 #include <SDL.h>
 #include <pixman.h>
 
@@ -8,10 +10,9 @@
 #include "platform/internal/cpu_draw.h"
 #include "platform/internal/display_fit.h"
 #include "platform/internal/draw_path_choice.h"
-#include "platform/internal/input_events.h"
-#include "platform/internal/render_context.h"
 #include "platform/internal/test_hooks.h"
 #include "platform/internal/window_placement.h"
+#include "platform/renderer_choice.h"
 
 namespace {
 
@@ -266,11 +267,11 @@ SDL_Renderer* ViewRenderer() {
 uint32_t DisplayGeneration() {
   return generation;
 }
-int SurfaceWidth() {
-  return surfaceWidth;
-}
-int SurfaceHeight() {
-  return surfaceHeight;
+
+std::string RendererName() {
+  if (path == DrawPath::kCpu) return "cpu";
+  SDL_RendererInfo info;
+  return renderer && SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "none";
 }
 
 void WindowToSurface(int windowX, int windowY, int* surfaceX, int* surfaceY) {
@@ -299,17 +300,11 @@ int OpenGraphics(int width, int height, int depth, int /*hertz*/, int /*flags*/)
   return 1;
 }
 
-void PresentFrame(int sync) {
-  PumpInputEvents();
-  if (path != DrawPath::kNone) {
-    if (TestModeOn()) RecordPresentedFrame();
-    ShowView();
-  }
+void ShowFrame(int sync) {
+  ShowView();
   // Without a display the timer still paces, so the game's loops do not spin.
   bool vsyncWaited = path == DrawPath::kAccelerated && vsyncPaces;
   if (sync != 0 && !vsyncWaited && !TestModeOn()) PaceByTimer();
-  PumpInputEvents();
-  FramePresented();
 }
 
 void HideMousePointer() {
