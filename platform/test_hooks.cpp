@@ -9,6 +9,8 @@ namespace {
 
 bool enabled = false;
 bool failNextSwitch = false;
+bool failNextWindow = false;
+bool failNextTarget = false;
 int fixedMilliseconds = -1;
 bool drawLogOn = false;
 std::vector<testmode::DrawRecord> drawLog;
@@ -25,6 +27,14 @@ AudioCapture& Capture() {
   return *capture;
 }
 
+// The flag, cleared; when it was set, SDL's error says test mode failed the step.
+bool Take(bool& flag) {
+  const bool fail = flag;
+  flag = false;
+  if (fail) SDL_SetError("failed by test mode");
+  return fail;
+}
+
 }  // namespace
 
 bool TestModeOn() {
@@ -32,9 +42,13 @@ bool TestModeOn() {
 }
 
 bool TakeFailedDisplaySwitch() {
-  bool fail = failNextSwitch;
-  failNextSwitch = false;
-  return fail;
+  return Take(failNextSwitch);
+}
+bool TakeFailedWindow() {
+  return Take(failNextWindow);
+}
+bool TakeFailedDrawingTarget() {
+  return Take(failNextTarget);
 }
 
 bool DrawLogOn() {
@@ -83,6 +97,12 @@ void UseRealDevices() {
 
 void FailNextDisplaySwitch() {
   failNextSwitch = true;
+}
+void FailNextWindow() {
+  failNextWindow = true;
+}
+void FailNextDrawingTarget() {
+  failNextTarget = true;
 }
 
 void SetFixedMilliseconds(int ms) {

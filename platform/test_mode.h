@@ -54,6 +54,10 @@ void SetFixedMilliseconds(int ms);
 
 // The next switch between window and full screen fails as a display without that mode would.
 void FailNextDisplaySwitch();
+// The next window, or the next drawing target (the surface's pixels or the renderer's target
+// texture, at an opening or a switch of mode), cannot be made.
+void FailNextWindow();
+void FailNextDrawingTarget();
 
 // Injected input, seen by the game's next query exactly as the real events would be.
 // MoveMouse puts the pointer over a surface pixel (the view's in the window; in full screen on

@@ -8,8 +8,11 @@
 #include "platform/test_mode.h"
 
 bool TestModeOn();
-// True once after FailNextDisplaySwitch: the switch it asks for is to fail.
+// True once after FailNextDisplaySwitch, FailNextWindow or FailNextDrawingTarget: what it
+// names is to fail as SDL would (its error text set).
 bool TakeFailedDisplaySwitch();
+bool TakeFailedWindow();
+bool TakeFailedDrawingTarget();
 bool DrawLogOn();
 void LogDraw(testmode::DrawRecord record);
 // GetMilliseconds' value while the clock is fixed, else negative.
