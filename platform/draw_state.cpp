@@ -119,9 +119,6 @@ float GetRotation() {
 float GetScaleX() {
   return scaleX;
 }
-float GetScaleY() {
-  return scaleY;
-}
 
 void SetClearColor(int r, int g, int b) {
   clearRed = ColourByte(r);

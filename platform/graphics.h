@@ -34,7 +34,6 @@ int GetBlendMode();
 float GetAlpha();
 float GetRotation();
 float GetScaleX();
-float GetScaleY();
 
 void SetClearColor(int r, int g, int b);
 void ClearScreen();

@@ -86,10 +86,6 @@ void Enable() {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
 }
 
-bool Enabled() {
-  return enabled;
-}
-
 void UseRealDevices() {
   SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   SDL_ResetHint(SDL_HINT_AUDIODRIVER);

@@ -25,7 +25,6 @@ namespace testmode {
 
 // Call first, before InitPlatformModules or OpenGraphics.
 void Enable();
-bool Enabled();
 // For the benchmarks that time what a player sees: after Enable, the real display and sound
 // device instead of the offscreen ones.
 void UseRealDevices();
@@ -93,10 +92,8 @@ void ClearDrawLog();
 // The address an image was loaded from ("" for null).
 std::string ImageUrl(const TImage* image);
 
-// Addresses given to OpenURL (no browser is started in test mode), and the class names
-// registered with RegisterClassRecord, in order.
+// Addresses given to OpenURL (no browser is started in test mode).
 const std::vector<std::string>& OpenedUrls();
-const std::vector<std::string>& RegisteredClasses();
 
 // The last presented frame (800 x 600 view): one pixel as 0xRRGGBB, or the whole frame as PNG.
 uint32_t PixelAt(int x, int y);
