@@ -31,6 +31,14 @@ std::thread Serve(LoopbackListener& listener, const std::string& reply, int roun
   });
 }
 
+// Each byte one character (0..255), as the line-by-line reading builds its text.
+String BytesToText(const std::string& bytes) {
+  String text;
+  text.reserve(bytes.size());
+  for (char byte : bytes) text += static_cast<char16_t>(static_cast<unsigned char>(byte));
+  return text;
+}
+
 // Milliseconds for one read of the whole reply over a fresh connection.
 template <typename Read>
 double ReadMs(int port, Read read) {

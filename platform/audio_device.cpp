@@ -21,7 +21,7 @@ void MixIntoStream(void*, Uint8* stream, int length) {
 }
 
 void CaptureMix(void*, Uint8* stream, int length) {
-  CaptureAudio(stream, length);
+  if (!DeviceMixStepsWithFrames()) CaptureAudio(stream, length);
 }
 
 // A machine without a sound card makes ALSA complain on standard error while SDL looks for a

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "platform/internal/render_context.h"
+#include "platform/internal/window_frame.h"
 
 namespace {
 

@@ -22,7 +22,6 @@ class Pool {
   Pool() {
     const int count = UsableCores();
     for (int i = 0; i < count; ++i) std::thread([this] { Work(); }).detach();
-    workers_ = count;
   }
 
   void Queue(std::function<void()> task) {
@@ -32,8 +31,6 @@ class Pool {
     }
     ready_.notify_one();
   }
-
-  int Workers() const { return workers_; }
 
  private:
   void Work() {
@@ -52,7 +49,6 @@ class Pool {
   std::mutex mutex_;
   std::condition_variable ready_;
   std::deque<std::function<void()>> tasks_;
-  int workers_ = 0;
 };
 
 // Never destroyed and its workers never joined: a program that ends while a task still
@@ -79,10 +75,6 @@ void DecodeGroup::Run(std::function<void()> task) {
 void DecodeGroup::Wait() {
   std::unique_lock<std::mutex> lock(mutex_);
   done_.wait(lock, [this] { return pending_ == 0; });
-}
-
-int DecodeWorkerCount() {
-  return ThePool().Workers();
 }
 
 void TrimFreedMemory() {

@@ -21,8 +21,6 @@ class DecodeGroup {
   int pending_ = 0;
 };
 
-int DecodeWorkerCount();
-
 // Gives the memory the decoders freed back to the system. The trim walks every heap, which
 // would hold the program thread for tens of milliseconds: a worker does it, behind the
 // tasks queued before.

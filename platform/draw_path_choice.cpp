@@ -113,10 +113,6 @@ DrawPath ChooseDrawPath() {
                                                                 : DrawPath::kAccelerated;
 }
 
-const std::string& ChosenRenderDriver() {
-  return chosenDriver;
-}
-
 bool TakeRendererChoiceChange() {
   bool changed = choiceChanged;
   choiceChanged = false;
@@ -128,11 +124,4 @@ void ChooseRenderer(const std::string& driver, bool vsync) {
   choiceChanged = true;
   if (driver != "cpu") SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver.c_str());
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, vsync ? "1" : "0");
-}
-
-std::string RendererName() {
-  if (CurrentDrawPath() == DrawPath::kCpu) return "cpu";
-  SDL_Renderer* renderer = ViewRenderer();
-  SDL_RendererInfo info;
-  return renderer && SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "none";
 }

@@ -7,8 +7,8 @@
 #include "platform/internal/builtin_font.h"
 #include "platform/internal/cpu_draw.h"
 #include "platform/internal/image_store.h"
-#include "platform/internal/render_context.h"
 #include "platform/internal/test_hooks.h"
+#include "platform/internal/window_frame.h"
 
 namespace {
 
@@ -118,9 +118,6 @@ float GetRotation() {
 }
 float GetScaleX() {
   return scaleX;
-}
-float GetScaleY() {
-  return scaleY;
 }
 
 void SetClearColor(int r, int g, int b) {

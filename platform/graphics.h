@@ -10,8 +10,11 @@ struct TImage;
 enum BlendMode { kBlendSolid = 2, kBlendAlpha = 3, kBlendLight = 4 };
 
 // Closes the open display and opens a new one: depth 0 gives a fixed-size window,
-// any other depth full screen. Loaded images stay valid. 1 on success, 0 on failure.
+// any other depth full screen. Loaded images stay valid. 1 on success, 0 on failure; a switch
+// of mode that fails leaves the display in the mode it was in.
 int OpenGraphics(int width, int height, int depth, int hertz, int flags);
+// What the last failed OpenGraphics could not make, with SDL's reason.
+const std::string& DisplayFailure();
 // Shows the back buffer; sync -1 paces the loop to 60 frames per second.
 void PresentFrame(int sync);
 // 1 once for each close request of the window, else 0. The window stays open.
@@ -31,7 +34,6 @@ int GetBlendMode();
 float GetAlpha();
 float GetRotation();
 float GetScaleX();
-float GetScaleY();
 
 void SetClearColor(int r, int g, int b);
 void ClearScreen();

@@ -6,7 +6,7 @@
 #include "platform/internal/image_store.h"
 #include "platform/internal/memory_counts.h"
 #include "platform/internal/png_decode.h"
-#include "platform/internal/render_context.h"
+#include "platform/internal/window_frame.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/internal/input_events.h"
-#include "platform/internal/render_context.h"
+#include "platform/internal/window_frame.h"
 
 namespace {
 

@@ -62,10 +62,14 @@ class SocketStream : public TStream {
     if (count < 0) socket_->failed = true;
     return count > 0 ? static_cast<int>(count) : 0;
   }
+  // Sends only what the socket takes at once and waits between sends, so a peer that stops
+  // reading holds the writer no longer than the deadline (or the time-out) allows.
   void Write(const void* data, int size) override {
     const auto* bytes = static_cast<const char*>(data);
     while (size > 0 && WaitForSocket(socket_, POLLOUT)) {
-      ssize_t count = send(socket_->fd, bytes, static_cast<size_t>(size), MSG_NOSIGNAL);
+      ssize_t count =
+          send(socket_->fd, bytes, static_cast<size_t>(size), MSG_NOSIGNAL | MSG_DONTWAIT);
+      if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) continue;
       if (count <= 0) {
         socket_->failed = true;
         return;

@@ -1,5 +1,5 @@
-// Blocking TCP sockets, with connect and read time-outs so a silent peer cannot hang the game,
-// and an optional deadline for everything done on a socket after it is set.
+// Blocking TCP sockets, with connect, read and write time-outs so a silent peer cannot hang the
+// game, and an optional deadline for everything done on a socket after it is set.
 #pragma once
 
 #include <cstdint>

@@ -150,9 +150,6 @@ int32_t ReadInt(TStream* stream) {
 int64_t ReadLong(TStream* stream) {
   return ReadLittleEndian<int64_t>(stream);
 }
-uint8_t ReadByte(TStream* stream) {
-  return ReadLittleEndian<uint8_t>(stream);
-}
 
 double ReadDouble(TStream* stream) {
   uint64_t bits = ReadLittleEndian<uint64_t>(stream);
@@ -165,9 +162,6 @@ void WriteInt(TStream* stream, int32_t value) {
   WriteLittleEndian(stream, value);
 }
 void WriteLong(TStream* stream, int64_t value) {
-  WriteLittleEndian(stream, value);
-}
-void WriteByte(TStream* stream, uint8_t value) {
   WriteLittleEndian(stream, value);
 }
 

@@ -36,11 +36,9 @@ int StreamEof(TStream* stream);
 int32_t ReadInt(TStream* stream);
 int64_t ReadLong(TStream* stream);
 double ReadDouble(TStream* stream);
-uint8_t ReadByte(TStream* stream);
 void WriteInt(TStream* stream, int32_t value);
 void WriteLong(TStream* stream, int64_t value);
 void WriteDouble(TStream* stream, double value);
-void WriteByte(TStream* stream, uint8_t value);
 // The bytes up to a line feed or a zero byte (either consumed) or the end; carriage
 // returns dropped. Never a read error.
 std::string ReadLine(TStream* stream);

@@ -9,18 +9,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <vector>
 
 #include "platform/internal/audio_device.h"
 #include "platform/internal/draw_path_choice.h"
-#include "platform/internal/render_context.h"
 #include "platform/internal/test_hooks.h"
-
-namespace {
-
-std::vector<std::string> classNames;
-
-}  // namespace
+#include "platform/internal/window_frame.h"
 
 void InitPlatformModules() {
   static bool done = false;
@@ -82,13 +75,7 @@ std::string GetUserAppDir() {
   return home + "/.local/share";
 }
 
-void RegisterClassRecord(const std::string& name) {
-  classNames.push_back(name);
-}
-
-const std::vector<std::string>& testmode::RegisteredClasses() {
-  return classNames;
-}
+void RegisterClassRecord(const std::string& /*name*/) {}
 
 void EndProgram(int status) {
   std::fflush(stdout);

@@ -15,6 +15,7 @@ void PrintErrorLine(const std::string& text);
 void OpenURL(const std::string& url);
 // The user's roaming application-data folder, no trailing separator.
 std::string GetUserAppDir();
+// The game's classes by name; nothing looks one up, so the registry keeps nothing.
 void RegisterClassRecord(const std::string& name);
 // Ends the program through the exit handlers (display, timer and sockets closed).
 [[noreturn]] void EndProgram(int status);

@@ -25,7 +25,6 @@ namespace testmode {
 
 // Call first, before InitPlatformModules or OpenGraphics.
 void Enable();
-bool Enabled();
 // For the benchmarks that time what a player sees: after Enable, the real display and sound
 // device instead of the offscreen ones.
 void UseRealDevices();
@@ -54,6 +53,10 @@ void SetFixedMilliseconds(int ms);
 
 // The next switch between window and full screen fails as a display without that mode would.
 void FailNextDisplaySwitch();
+// The next window, or the next drawing target (the surface's pixels or the renderer's target
+// texture, at an opening or a switch of mode), cannot be made.
+void FailNextWindow();
+void FailNextDrawingTarget();
 
 // The points between the steps of writing a save file whole, where a test stops the save or
 // changes the folder under it: the side file holds every byte and is about to be renamed; the
@@ -95,10 +98,8 @@ void ClearDrawLog();
 // The address an image was loaded from ("" for null).
 std::string ImageUrl(const TImage* image);
 
-// Addresses given to OpenURL (no browser is started in test mode), and the class names
-// registered with RegisterClassRecord, in order.
+// Addresses given to OpenURL (no browser is started in test mode).
 const std::vector<std::string>& OpenedUrls();
-const std::vector<std::string>& RegisteredClasses();
 
 // The last presented frame (800 x 600 view): one pixel as 0xRRGGBB, or the whole frame as PNG.
 uint32_t PixelAt(int x, int y);

@@ -11,7 +11,6 @@ class TList;
 template <class T>
 class TLink {
  public:
-  const std::shared_ptr<T>& Value() const { return value_; }
   // Unlinks the element. Call it once; removing again during an enumeration is harmless.
   void Remove();
 

@@ -1,3 +1,5 @@
+#include "platform/internal/window_frame.h"
+
 #include <SDL.h>
 #include <pixman.h>
 
@@ -8,10 +10,9 @@
 #include "platform/internal/cpu_draw.h"
 #include "platform/internal/display_fit.h"
 #include "platform/internal/draw_path_choice.h"
-#include "platform/internal/input_events.h"
-#include "platform/internal/render_context.h"
 #include "platform/internal/test_hooks.h"
 #include "platform/internal/window_placement.h"
+#include "platform/renderer_choice.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ FitRect fit{0, 0, kViewWidth, kViewHeight};
 uint32_t generation = 0;
 std::string appTitle;
 bool pointerHidden = false;
+std::string displayFailure;
 
 // Accelerated path: the renderer and the target texture the surface is drawn in.
 SDL_Renderer* renderer = nullptr;
@@ -41,6 +43,12 @@ pixman_image_t* windowImage = nullptr;
 // Pacing: by the vertical blank when presenting really waits for it, else by the timer.
 bool vsyncPaces = false;
 double nextFrameAt = 0;
+
+// Keeps what could not be made, with SDL's reason, for DisplayFailure.
+bool Failed(const char* what) {
+  displayFailure = std::string(what) + " (" + SDL_GetError() + ")";
+  return false;
+}
 
 double NowMs() {
   return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
@@ -86,7 +94,11 @@ bool WrapWindowSurface() {
   if (!surface) return false;
   if (surface == windowSurface && windowImage) return true;
   pixman_format_code_t format = PixmanFormatOf(surface);
-  if (format == 0) return false;
+  if (format == 0) {
+    SDL_SetError("the window's pixels are %s, which the CPU path does not draw in",
+                 SDL_GetPixelFormatName(surface->format->format));
+    return false;
+  }
   if (windowImage && windowImage != target) pixman_image_unref(windowImage);
   if (windowImage == target && target) {
     pixman_image_unref(target);
@@ -115,13 +127,15 @@ bool WrapWindowSurface() {
 bool MakeCpuTarget() {
   ReleaseCpuTarget();
   ownPixels = {};
-  if (!WrapWindowSurface()) return false;
+  if (TakeFailedDrawingTarget() || !WrapWindowSurface()) return false;
   CpuClear(0, 0, 0);
   return true;
 }
 
 bool MakeViewTexture() {
   if (view) SDL_DestroyTexture(view);
+  view = nullptr;
+  if (TakeFailedDrawingTarget()) return false;
   view = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                            surfaceWidth, surfaceHeight);
   if (!view) return false;
@@ -132,6 +146,12 @@ bool MakeViewTexture() {
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
   return true;
+}
+
+// The target the game draws in, for the window's mode on the open path.
+bool MakeDrawingTarget() {
+  bool made = path == DrawPath::kCpu ? MakeCpuTarget() : MakeViewTexture();
+  return made || Failed("the drawing target cannot be made");
 }
 
 void ShowAccelerated() {
@@ -204,7 +224,8 @@ bool OpenRenderer() {
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   }
   ++generation;
-  if (!renderer || !MakeViewTexture()) return false;
+  if (!renderer) return Failed("the renderer cannot be made");
+  if (!MakeDrawingTarget()) return false;
   if (!TestModeOn()) {
     SDL_RendererInfo info;
     bool vsyncOn =
@@ -215,44 +236,64 @@ bool OpenRenderer() {
   return true;
 }
 
+Uint32 ModeFlags(bool wantFullScreen) {
+  return wantFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+}
+
 bool OpenWindow(bool wantFullScreen) {
   DrawPath wanted = ChooseDrawPath();
   // Without this SDL would present the window surface through OpenGL, loading the driver the
   // CPU path exists to avoid.
   if (wanted == DrawPath::kCpu) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  Uint32 windowFlags = wantFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-  window = SDL_CreateWindow(appTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                            kViewWidth, kViewHeight, windowFlags);
-  if (!window) return false;
+  if (!TakeFailedWindow()) {
+    window = SDL_CreateWindow(appTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              kViewWidth, kViewHeight, ModeFlags(wantFullScreen));
+  }
+  if (!window) return Failed("the window cannot be made");
   path = wanted;
   fullScreen = wantFullScreen;
   if (fullScreen) PlaceWindow(window, true, kViewWidth, kViewHeight);
   vsyncPaces = false;
   nextFrameAt = 0;
   if (path == DrawPath::kAccelerated) return OpenRenderer();
-  if (!MakeCpuTarget()) return false;
+  if (!MakeDrawingTarget()) return false;
   // The new window shows black at once. The display server's first present of a window is
   // slow; it passes while the first pictures decode.
   if (!TestModeOn()) ShowView();
   return true;
 }
 
-// The same window into or out of full screen; on failure the mode it was in is kept.
-bool SwitchMode(bool wantFullScreen, int oldWidth, int oldHeight) {
-  if (wantFullScreen == fullScreen && oldWidth == surfaceWidth && oldHeight == surfaceHeight) {
-    return true;
-  }
-  Uint32 flags = wantFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-  if (TakeFailedDisplaySwitch() || SDL_SetWindowFullscreen(window, flags) != 0) {
-    surfaceWidth = oldWidth;
-    surfaceHeight = oldHeight;
-    return false;
-  }
+// The open window placed for its mode, with a drawing target of the surface's size.
+bool EnterMode(bool wantFullScreen) {
   fullScreen = wantFullScreen;
   PlaceWindow(window, fullScreen, kViewWidth, kViewHeight);
-  bool made = path == DrawPath::kCpu ? MakeCpuTarget() : MakeViewTexture();
   nextFrameAt = 0;
-  return made;
+  return MakeDrawingTarget();
+}
+
+// The same window into or out of full screen. A switch that fails leaves the display in the
+// mode it was in, whole: the window's mode, the surface and a drawing target for it.
+bool SwitchMode(bool wantFullScreen, int oldWidth, int oldHeight) {
+  const bool oldFullScreen = fullScreen;
+  if (wantFullScreen == oldFullScreen && oldWidth == surfaceWidth && oldHeight == surfaceHeight) {
+    return true;
+  }
+  if (TakeFailedDisplaySwitch() ||
+      SDL_SetWindowFullscreen(window, ModeFlags(wantFullScreen)) != 0) {
+    surfaceWidth = oldWidth;
+    surfaceHeight = oldHeight;
+    return Failed("the display mode cannot be switched");
+  }
+  if (EnterMode(wantFullScreen)) return true;
+  // SDL changed the window's mode, but nothing can be drawn in it: back to the old one. What
+  // made the switch fail is the failure to report, not how the way back went.
+  const std::string failure = displayFailure;
+  surfaceWidth = oldWidth;
+  surfaceHeight = oldHeight;
+  SDL_SetWindowFullscreen(window, ModeFlags(oldFullScreen));
+  EnterMode(oldFullScreen);
+  displayFailure = failure;
+  return false;
 }
 
 }  // namespace
@@ -266,11 +307,15 @@ SDL_Renderer* ViewRenderer() {
 uint32_t DisplayGeneration() {
   return generation;
 }
-int SurfaceWidth() {
-  return surfaceWidth;
+
+const std::string& DisplayFailure() {
+  return displayFailure;
 }
-int SurfaceHeight() {
-  return surfaceHeight;
+
+std::string RendererName() {
+  if (path == DrawPath::kCpu) return "cpu";
+  SDL_RendererInfo info;
+  return renderer && SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "none";
 }
 
 void WindowToSurface(int windowX, int windowY, int* surfaceX, int* surfaceY) {
@@ -299,17 +344,11 @@ int OpenGraphics(int width, int height, int depth, int /*hertz*/, int /*flags*/)
   return 1;
 }
 
-void PresentFrame(int sync) {
-  PumpInputEvents();
-  if (path != DrawPath::kNone) {
-    if (TestModeOn()) RecordPresentedFrame();
-    ShowView();
-  }
+void ShowFrame(int sync) {
+  ShowView();
   // Without a display the timer still paces, so the game's loops do not spin.
   bool vsyncWaited = path == DrawPath::kAccelerated && vsyncPaces;
   if (sync != 0 && !vsyncWaited && !TestModeOn()) PaceByTimer();
-  PumpInputEvents();
-  FramePresented();
 }
 
 void HideMousePointer() {

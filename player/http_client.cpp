@@ -157,13 +157,6 @@ bool IsWireSafe(const String& text) {
   });
 }
 
-String BytesToText(const std::string& bytes) {
-  String text;
-  text.reserve(bytes.size());
-  for (char byte : bytes) text += static_cast<char16_t>(static_cast<unsigned char>(byte));
-  return text;
-}
-
 std::string TextToBytes(const String& text) {
   std::string bytes;
   bytes.reserve(text.size());

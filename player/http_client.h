@@ -72,6 +72,5 @@ bool ReadHttpResponse(TStream* stream, size_t cap, String* text);
 // character, nothing above 255.
 bool IsWireSafe(const String& text);
 
-// Each byte one character (0..255), and back: each unit its low 8 bits.
-String BytesToText(const std::string& bytes);
+// Each unit of the text as one byte, its low 8 bits.
 std::string TextToBytes(const String& text);

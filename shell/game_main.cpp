@@ -86,7 +86,10 @@ void GameMain() {
   PrintLine("Loading Virel. Please wait...");
   SetAppTitle(std::string("Virel ") + GameVersion + " " + LegalNotice());
   DecodePhaseAAhead();
-  OpenDisplayMode(FullScreen);
+  if (OpenDisplayMode(FullScreen) != 1) {
+    PrintErrorLine("Virel cannot open a display: " + DisplayFailure());
+    EndProgram(1);
+  }
 
   CreateMediaPhaseA();
   // The font sheets decode behind the splashes with the media set's pictures; PngFont::Init

@@ -6,7 +6,9 @@
 
 #include <string>
 
-#include "platform/internal/render_context.h"
+// The CPU path composites with pixman into memory presented through the window surface;
+// the accelerated path is SDL's renderer drawing into a target texture.
+enum class DrawPath { kNone, kCpu, kAccelerated };
 
 // Whether the device folder holds a node through which a GPU driver renders: a DRM card or
 // render node, the NVIDIA driver's control node, or WSL's GPU node.
@@ -17,8 +19,6 @@ void StartRendererProbe();
 // The path for the display about to open: a benchmark's choice, test mode's CPU path, or
 // the probe's answer (waited for on first use).
 DrawPath ChooseDrawPath();
-// A benchmark's choice of SDL render driver ("" for none, "cpu" for the CPU path).
-const std::string& ChosenRenderDriver();
 // True once per change of the benchmark's choice: the display must be made again.
 bool TakeRendererChoiceChange();
 // Whether an OpenGL renderer name is a software rasterizer.

@@ -1,25 +1,26 @@
-// What the platform units tell test mode and ask of it;
-// every call is cheap when test mode is off.
+// What the platform units ask of test mode: whether it is on, the failures and fixed values a
+// test has set, and where draws and the mixed sound are kept. Every call is cheap when test
+// mode is off.
 #pragma once
 
-#include <SDL.h>
+#include <string>
 
 #include "platform/test_mode.h"
 
 bool TestModeOn();
-// Before the view is shown: keeps its pixels as the last presented frame.
-void RecordPresentedFrame();
-// True once after FailNextDisplaySwitch: the switch it asks for is to fail.
+// True once after FailNextDisplaySwitch, FailNextWindow or FailNextDrawingTarget: what it
+// names is to fail as SDL would (its error text set).
 bool TakeFailedDisplaySwitch();
-// After a frame is shown: counts it and calls the frame hook.
-void FramePresented();
+bool TakeFailedWindow();
+bool TakeFailedDrawingTarget();
 bool DrawLogOn();
 void LogDraw(testmode::DrawRecord record);
 // GetMilliseconds' value while the clock is fixed, else negative.
 int FixedMilliseconds();
 // Test mode keeps the addresses instead of starting a browser.
 void RecordOpenedUrl(const std::string& url);
-// The mixed output of the audio device, appended as it is produced (unless the mix steps
-// with the frames, when the device leaves its stream silent).
+// Appends mixed output (interleaved signed 16-bit samples) to the capture.
 void CaptureAudio(const void* samples, int bytes);
+// Whether the mix steps with the frames, the device leaving its own stream silent.
 bool DeviceMixStepsWithFrames();
+void SetDeviceMixStepsWithFrames(bool on);

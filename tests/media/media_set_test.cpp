@@ -123,7 +123,7 @@ TEST_F(MediaSetTest, TrailingLookEntriesBelongToNoLevel) {
 }
 
 TEST_F(MediaSetTest, EmbeddedNamesAreExactAndCaseSensitive) {
-  if (!Embedded("gfx/bg/bg1.png")) GTEST_SKIP() << "backgrounds not generated";
+  ASSERT_TRUE(Embedded("gfx/bg/bg1.png")) << "backgrounds not generated";
   TStream* stream = OpenFileForRead("incbin::gfx/bg/bg1.png");
   EXPECT_NE(stream, nullptr);
   CloseStream(stream);
@@ -132,9 +132,8 @@ TEST_F(MediaSetTest, EmbeddedNamesAreExactAndCaseSensitive) {
 }
 
 TEST_F(MediaSetTest, CurrentPicturesStartAtTheFirstSets) {
-  if (!Embedded("gfx/arena_frame_1.png") || !Embedded("gfx/blocks/Set1/block3Idle.png")) {
-    GTEST_SKIP() << "block and frame pictures not generated";
-  }
+  ASSERT_TRUE(Embedded("gfx/arena_frame_1.png")) << "frame pictures not generated";
+  ASSERT_TRUE(Embedded("gfx/blocks/Set1/block3Idle.png")) << "block pictures not generated";
   CreateMediaPhaseA();
   CreateMediaPhaseB();
   CreateMediaPhaseC();

@@ -47,8 +47,11 @@ TEST(ImagePreloadTest, EachBatchIsHandedOverByItsOwnFinish) {
   FinishImageLoads(nullptr);
   static TImage* first = nullptr;
   static TImage* second = nullptr;
-  ImageBatch* early = BeginImageLoads({{&first, Grey("test/one.png", 8, 8), kImageFiltered, 0}});
-  ImageBatch* late = BeginImageLoads({{&second, Grey("test/two.png", 4, 4), kImageFiltered, 0}});
+  // Files are registered before any decoding starts, as the game registers its own.
+  const std::string one = Grey("test/one.png", 8, 8);
+  const std::string two = Grey("test/two.png", 4, 4);
+  ImageBatch* early = BeginImageLoads({{&first, one, kImageFiltered, 0}});
+  ImageBatch* late = BeginImageLoads({{&second, two, kImageFiltered, 0}});
 
   FinishImageLoads(late);
   EXPECT_EQ(first, nullptr);

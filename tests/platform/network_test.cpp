@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <future>
+#include <string>
 #include <thread>
 
 #include "platform/streams.h"
@@ -73,6 +75,58 @@ TEST(Network, DeadlineEndsReadingFromAPeerThatKeepsSending) {
   shutdown(peer, SHUT_RDWR);
   sender.join();
   close(peer);
+  DeleteSocket(socket);
+}
+
+// A request far larger than the socket's buffers: the writer waits while the peer reads.
+TEST(Network, ALargeWriteReachesAPeerThatReadsItAll) {
+  LoopbackListener listener;
+  TSocket* socket = CreateTCPSocket();
+  ASSERT_EQ(ConnectSocket(socket, kLoopback, listener.port()), 1);
+  int peer = listener.Accept();
+  size_t received = 0;
+  std::thread reader([peer, &received] {
+    char buffer[65536];
+    ssize_t count;
+    while ((count = recv(peer, buffer, sizeof buffer, 0)) > 0) received += count;
+  });
+  TStream* stream = CreateSocketStream(socket, 1);
+  SetSocketDeadline(socket, 20000);
+  const std::string path(8 << 20, 'a');
+  WriteLine(stream, path);
+  EXPECT_EQ(SocketFailed(socket), 0);
+  CloseStream(stream);
+  reader.join();
+  close(peer);
+  EXPECT_EQ(received, path.size() + 2);
+  DeleteSocket(socket);
+}
+
+// A peer that accepts and never reads: the write gives up at the deadline with the request
+// cut short, however much is left to send.
+TEST(Network, DeadlineEndsWritingToAPeerThatNeverReads) {
+  LoopbackListener listener;
+  TSocket* socket = CreateTCPSocket();
+  ASSERT_EQ(ConnectSocket(socket, kLoopback, listener.port()), 1);
+  int peer = listener.Accept();
+  // The peer hangs up after ten seconds at the latest (its unread bytes reset the connection),
+  // so a writer that ignored the deadline would still come back and fail the test.
+  std::promise<void> written;
+  std::thread hangUp([peer, done = written.get_future()] {
+    done.wait_for(std::chrono::seconds(10));
+    close(peer);
+  });
+  TStream* stream = CreateSocketStream(socket, 1);
+  SetSocketDeadline(socket, 500);
+  const std::string path(8 << 20, 'a');
+  auto start = std::chrono::steady_clock::now();
+  WriteLine(stream, "GET /" + path + " HTTP/1.0\n");
+  auto took = std::chrono::steady_clock::now() - start;
+  written.set_value();
+  hangUp.join();
+  EXPECT_LT(took, std::chrono::seconds(3));
+  EXPECT_EQ(SocketFailed(socket), 1);
+  CloseStream(stream);
   DeleteSocket(socket);
 }
 

@@ -41,24 +41,22 @@ TEST(Streams, NumbersRoundTripLittleEndian) {
   WriteInt(out, -2);
   WriteLong(out, 0x0102030405060708LL);
   WriteDouble(out, 1.5);
-  WriteByte(out, 0xAB);
   CloseStream(out);
 
   TStream* in = OpenFileForRead(path);
   ASSERT_NE(in, nullptr);
-  uint8_t bytes[21];
-  ASSERT_EQ(ReadBytes(in, bytes, 21), 21);
+  uint8_t bytes[20];
+  ASSERT_EQ(ReadBytes(in, bytes, 20), 20);
   EXPECT_EQ(StreamEof(in), 1);
   CloseStream(in);
-  const uint8_t expected[21] = {0xFE, 0xFF, 0xFF, 0xFF, 8, 7, 6, 5,    4,    3,   2,
-                                1,    0,    0,    0,    0, 0, 0, 0xF8, 0x3F, 0xAB};
-  EXPECT_EQ(std::vector<uint8_t>(bytes, bytes + 21), std::vector<uint8_t>(expected, expected + 21));
+  const uint8_t expected[20] = {0xFE, 0xFF, 0xFF, 0xFF, 8, 7, 6, 5, 4,    3,
+                                2,    1,    0,    0,    0, 0, 0, 0, 0xF8, 0x3F};
+  EXPECT_EQ(std::vector<uint8_t>(bytes, bytes + 20), std::vector<uint8_t>(expected, expected + 20));
 
   in = OpenFileForRead(path);
   EXPECT_EQ(ReadInt(in), -2);
   EXPECT_EQ(ReadLong(in), 0x0102030405060708LL);
   EXPECT_EQ(ReadDouble(in), 1.5);
-  EXPECT_EQ(ReadByte(in), 0xAB);
   CloseStream(in);
   std::remove(path.c_str());
 }

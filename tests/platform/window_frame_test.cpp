@@ -84,6 +84,39 @@ TEST(Window, AFailedSwitchKeepsTheDisplayDrawingInItsMode) {
   EXPECT_EQ(GetMouseY(), 599);
 }
 
+// SDL has changed the window's mode but no drawing target can be made for the new one: the
+// display goes back to the old mode and keeps drawing there, on either drawing path.
+TEST(Window, ASwitchWithoutADrawingTargetGoesBackToTheModeItWasIn) {
+  StartTestPlatform();
+  SDL_DisplayMode display;
+  ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &display), 0);
+  for (const char* driver : {"cpu", "software"}) {
+    ChooseRenderer(driver, false);
+    ASSERT_EQ(OpenGraphics(800, 600, 0, 60, 0), 1);
+    for (bool fromFullScreen : {false, true}) {
+      SCOPED_TRACE(testing::Message() << driver << (fromFullScreen ? ", from full screen" : ""));
+      if (fromFullScreen) {
+        ASSERT_EQ(OpenGraphics(1280, 720, 24, 60, 2), 1);
+      }
+      testmode::FailNextDrawingTarget();
+      EXPECT_EQ(
+          fromFullScreen ? OpenGraphics(800, 600, 0, 60, 0) : OpenGraphics(1280, 720, 24, 60, 2),
+          0);
+      EXPECT_EQ(DisplayFailure().rfind("the drawing target cannot be made", 0), 0u)
+          << DisplayFailure();
+      SetColor(200, 0, 0);
+      FillRect(10, 10, 10, 10);
+      PresentFrame(-1);
+      EXPECT_EQ(testmode::PixelAt(15, 15), 0xC80000u) << "still drawing";
+      // The display's far corner is the surface's: the view's in the window, the whole
+      // 1280 x 720 surface's in full screen.
+      testmode::MoveMouseInWindow(display.w - 1, display.h - 1);
+      EXPECT_EQ(GetMouseX(), fromFullScreen ? 1279 : 799);
+      EXPECT_EQ(GetMouseY(), fromFullScreen ? 719 : 599);
+    }
+  }
+}
+
 TEST(Window, FrameHookSeesEveryFrameAndCloseRequestsAreReportedOnce) {
   StartTestPlatform();
   std::vector<int> frames;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
+#include <ostream>
 #include <string>
 
 #include "fx/png_font.h"
@@ -101,5 +103,46 @@ TEST_F(GameMainTest, NewGameOnTheTitleStartsAGameAndAWindowCloseEndsTheProgram) 
   EXPECT_EQ(QuitProgram, 1);
   EXPECT_EQ(TitleShownBefore, 1);
 }
+
+// The window or its drawing target cannot be made after SDL's video started: the start ends
+// at once, with one line naming what failed and status 1.
+struct FailedOpen {
+  const char* name;
+  void (*fail)();
+  const char* what;
+};
+
+void PrintTo(const FailedOpen& failed, std::ostream* out) {
+  *out << failed.name;
+}
+
+class FailedOpenTest : public ::testing::TestWithParam<FailedOpen> {};
+
+TEST_P(FailedOpenTest, EndsTheStartWithOneLineAndStatusOne) {
+  testmode::Enable();
+  GetParam().fail();
+  // Were the failure to go unnoticed, the title would end the run.
+  testmode::SetFrameHook([](int frame) {
+    if (frame == kFirstTitleFrame) testmode::RequestClose();
+  });
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
+  const int status = testmode::RunProgram([] { GameMain(); });
+  const std::string errors = ::testing::internal::GetCapturedStderr();
+  ::testing::internal::GetCapturedStdout();
+
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(errors.rfind(std::string("Virel cannot open a display: ") + GetParam().what, 0), 0u)
+      << errors;
+  EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+  EXPECT_EQ(testmode::PresentedFrames(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameMainTest, FailedOpenTest,
+    ::testing::Values(FailedOpen{"Window", testmode::FailNextWindow, "the window cannot be made"},
+                      FailedOpen{"DrawingTarget", testmode::FailNextDrawingTarget,
+                                 "the drawing target cannot be made"}),
+    [](const ::testing::TestParamInfo<FailedOpen>& info) { return info.param.name; });
 
 }  // namespace

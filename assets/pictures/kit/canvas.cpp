@@ -69,17 +69,6 @@ void Canvas::Draw(const Canvas& other, int left, int top, float alpha) {
   }
 }
 
-void Canvas::AddCanvas(const Canvas& other, int left, int top, float alpha) {
-  for (int y = 0; y < other.height_; ++y) {
-    for (int x = 0; x < other.width_; ++x) {
-      if (!Inside(left + x, top + y)) continue;
-      const Rgba c = Scaled(other.At(x, y), alpha);
-      Rgba& d = At(left + x, top + y);
-      d = {d.r + c.r, d.g + c.g, d.b + c.b, std::min(1.0f, d.a + c.a)};
-    }
-  }
-}
-
 Canvas Canvas::Resized(int width, int height) const {
   Canvas out(width, height);
   const float sx = static_cast<float>(width_) / width;
@@ -98,16 +87,6 @@ Canvas Canvas::Resized(int width, int height) const {
         }
       }
       out.At(x, y) = Scaled(sum, 1.0f / ((yb - ya) * (xb - xa)));
-    }
-  }
-  return out;
-}
-
-Canvas Canvas::Crop(int left, int top, int width, int height) const {
-  Canvas out(width, height);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      if (Inside(left + x, top + y)) out.At(x, y) = At(left + x, top + y);
     }
   }
   return out;

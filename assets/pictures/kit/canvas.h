@@ -37,11 +37,9 @@ class Canvas {
            const std::function<Rgba(float, float)>& colour);
   // Composites another canvas over this one with its top left at (left, top).
   void Draw(const Canvas& other, int left, int top, float alpha = 1);
-  void AddCanvas(const Canvas& other, int left, int top, float alpha = 1);
 
   // A copy scaled by area averaging (or point sampling when growing).
   Canvas Resized(int width, int height) const;
-  Canvas Crop(int left, int top, int width, int height) const;
 
  private:
   void Paint(int x0, int y0, int x1, int y1, const std::function<float(float, float)>& coverage,

@@ -1,0 +1,132 @@
+#include "platform/internal/test_hooks.h"
+
+#include <SDL.h>
+
+#include <mutex>
+#include <vector>
+
+namespace {
+
+bool enabled = false;
+bool failNextSwitch = false;
+bool failNextWindow = false;
+bool failNextTarget = false;
+int fixedMilliseconds = -1;
+bool drawLogOn = false;
+std::vector<testmode::DrawRecord> drawLog;
+std::vector<std::string> openedUrls;
+bool mixWithFrames = false;
+
+// The audio thread may still mix while the process exits, so this is never destroyed.
+struct AudioCapture {
+  std::mutex mutex;
+  std::vector<int16_t> samples;
+};
+AudioCapture& Capture() {
+  static auto* capture = new AudioCapture();
+  return *capture;
+}
+
+// The flag, cleared; when it was set, SDL's error says test mode failed the step.
+bool Take(bool& flag) {
+  const bool fail = flag;
+  flag = false;
+  if (fail) SDL_SetError("failed by test mode");
+  return fail;
+}
+
+}  // namespace
+
+bool TestModeOn() {
+  return enabled;
+}
+
+bool TakeFailedDisplaySwitch() {
+  return Take(failNextSwitch);
+}
+bool TakeFailedWindow() {
+  return Take(failNextWindow);
+}
+bool TakeFailedDrawingTarget() {
+  return Take(failNextTarget);
+}
+
+bool DrawLogOn() {
+  return drawLogOn;
+}
+void LogDraw(testmode::DrawRecord record) {
+  drawLog.push_back(std::move(record));
+}
+int FixedMilliseconds() {
+  return fixedMilliseconds;
+}
+void RecordOpenedUrl(const std::string& url) {
+  openedUrls.push_back(url);
+}
+
+void CaptureAudio(const void* samples, int bytes) {
+  const auto* values = static_cast<const int16_t*>(samples);
+  std::lock_guard<std::mutex> lock(Capture().mutex);
+  Capture().samples.insert(Capture().samples.end(), values, values + bytes / 2);
+}
+
+bool DeviceMixStepsWithFrames() {
+  return mixWithFrames;
+}
+void SetDeviceMixStepsWithFrames(bool on) {
+  mixWithFrames = on;
+}
+
+namespace testmode {
+
+void Enable() {
+  enabled = true;
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+}
+
+void UseRealDevices() {
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+}
+
+void FailNextDisplaySwitch() {
+  failNextSwitch = true;
+}
+void FailNextWindow() {
+  failNextWindow = true;
+}
+void FailNextDrawingTarget() {
+  failNextTarget = true;
+}
+
+void SetFixedMilliseconds(int ms) {
+  fixedMilliseconds = ms;
+}
+
+void SetDrawLog(bool on) {
+  drawLogOn = on;
+}
+const std::vector<DrawRecord>& DrawLog() {
+  return drawLog;
+}
+void ClearDrawLog() {
+  drawLog.clear();
+}
+
+const std::vector<std::string>& OpenedUrls() {
+  return openedUrls;
+}
+
+std::vector<int16_t> CapturedAudio() {
+  std::lock_guard<std::mutex> lock(Capture().mutex);
+  return Capture().samples;
+}
+
+void ClearCapturedAudio() {
+  std::lock_guard<std::mutex> lock(Capture().mutex);
+  Capture().samples.clear();
+}
+
+}  // namespace testmode
