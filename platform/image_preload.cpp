@@ -2,7 +2,7 @@
 
 #include "platform/decode_pool.h"
 #include "platform/internal/image_store.h"
-#include "platform/internal/render_context.h"
+#include "platform/internal/window_frame.h"
 
 namespace {
 

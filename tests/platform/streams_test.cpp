@@ -124,7 +124,8 @@ TEST(Streams, ByteSinkCollectsWhatIsWritten) {
   static const char data[] = {1, 2, 3};
   AddEmbeddedFile("left.dat", data, 3);
   TStream* in = OpenFileForRead("incbin::left.dat");
-  ReadByte(in);
+  uint8_t first;
+  ReadBytes(in, &first, 1);
   EXPECT_EQ(StreamBytesLeft(in), 2);
   CloseStream(in);
 }
