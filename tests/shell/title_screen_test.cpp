@@ -19,6 +19,7 @@
 #include "shell/screen_overlays.h"
 #include "shell/title_scene.h"
 #include "tests/shell/game_screen_fixture.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -26,9 +27,7 @@ class TitleScreenTest : public GameScreenTest {
  protected:
   void SetUp() override {
     GameScreenTest::SetUp();
-    char folder[] = "/tmp/virel_title_XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    SaveFolder = std::string(folder) + "/";
+    SaveFolder = folder_.path().string() + "/";
     QuitProgram = 0;
     LeaveGame = 0;
     FullScreen = 0;
@@ -53,6 +52,9 @@ class TitleScreenTest : public GameScreenTest {
     testmode::SetMouseButton(1, true);
   }
   static void Release() { testmode::SetMouseButton(1, false); }
+
+ private:
+  ScratchFolder folder_{"virel_title_"};
 };
 
 // The title leaves 201 frames after the frame that took the press.
