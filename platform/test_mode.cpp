@@ -28,6 +28,7 @@ bool mixWithFrames = false;
 int owedAudioFrames = 0;  // audio frames not yet mixed, in sixtieths of a frame
 bool failNextSwitch = false;
 bool frameCapture = true;
+bool pixelDrawing = true;
 
 constexpr int kFrameRate = 60;
 
@@ -93,6 +94,9 @@ void FramePresented() {
 bool DrawLogOn() {
   return drawLogOn;
 }
+bool PixelDrawingOn() {
+  return pixelDrawing;
+}
 void LogDraw(testmode::DrawRecord record) {
   drawLog.push_back(std::move(record));
 }
@@ -134,6 +138,10 @@ void UseRealDevices() {
 
 void SetFrameCapture(bool on) {
   frameCapture = on;
+}
+
+void SetPixelDrawing(bool on) {
+  pixelDrawing = on;
 }
 
 void FailNextDisplaySwitch() {

@@ -14,6 +14,8 @@ bool TakeFailedDisplaySwitch();
 // After a frame is shown: counts it and calls the frame hook.
 void FramePresented();
 bool DrawLogOn();
+// False while a test has turned pixel drawing off; always true outside test mode.
+bool PixelDrawingOn();
 void LogDraw(testmode::DrawRecord record);
 // GetMilliseconds' value while the clock is fixed, else negative.
 int FixedMilliseconds();
