@@ -56,6 +56,8 @@ class MixPeaksTest : public GameScreenTest {
     QuitProgram = 0;
     ProfileIndex = 0;
     FinishSoundLoads();
+    // These tests listen to the mix; no frame is looked at.
+    testmode::SetPixelDrawing(false);
     testmode::MixAudioWithFrames(true);
     testmode::ClearCapturedAudio();
   }
