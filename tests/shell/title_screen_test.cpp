@@ -28,6 +28,8 @@ class TitleScreenTest : public GameScreenTest {
   void SetUp() override {
     GameScreenTest::SetUp();
     SaveFolder = folder_.path().string() + "/";
+    // The visits are followed through the game's state and the draw log; no frame is looked at.
+    testmode::SetPixelDrawing(false);
     QuitProgram = 0;
     LeaveGame = 0;
     FullScreen = 0;
