@@ -127,6 +127,7 @@ void SetClearColor(int r, int g, int b) {
 }
 
 void ClearScreen() {
+  if (!PixelDrawingOn()) return;
   if (OnCpu()) {
     CpuClear(clearRed, clearGreen, clearBlue);
     return;
@@ -146,6 +147,7 @@ void DrawImage(TImage* image, float x, float y, int frame) {
     record.frame = frame;
     LogDraw(record);
   }
+  if (!PixelDrawingOn()) return;
   if (OnCpu()) {
     CpuDrawPicture(FramePicture(image, frame), image->width, image->height, image->filtered, x, y,
                    image->width * scaleX, image->height * scaleY, rotation, Tint());
@@ -179,6 +181,7 @@ void FillRect(float x, float y, float width, float height) {
     record.height = height;
     LogDraw(record);
   }
+  if (!PixelDrawingOn()) return;
   if (OnCpu()) {
     CpuFillRect(x, y, width * scaleX, height * scaleY, Tint());
     return;
@@ -197,6 +200,7 @@ void DrawText(const std::string& text, float x, float y) {
     record.text = text;
     LogDraw(record);
   }
+  if (!PixelDrawingOn()) return;
   float advance = kGlyphWidth * scaleX;
   if (OnCpu()) {
     // Glyphs are never mirrored or turned, as the accelerated renderer draws them.

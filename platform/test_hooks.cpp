@@ -13,6 +13,7 @@ bool failNextWindow = false;
 bool failNextTarget = false;
 int fixedMilliseconds = -1;
 bool drawLogOn = false;
+bool pixelDrawing = true;
 std::vector<testmode::DrawRecord> drawLog;
 std::vector<std::string> openedUrls;
 bool mixWithFrames = false;
@@ -53,6 +54,9 @@ bool TakeFailedDrawingTarget() {
 
 bool DrawLogOn() {
   return drawLogOn;
+}
+bool PixelDrawingOn() {
+  return pixelDrawing;
 }
 void LogDraw(testmode::DrawRecord record) {
   drawLog.push_back(std::move(record));
@@ -107,6 +111,9 @@ void SetFixedMilliseconds(int ms) {
 
 void SetDrawLog(bool on) {
   drawLogOn = on;
+}
+void SetPixelDrawing(bool on) {
+  pixelDrawing = on;
 }
 const std::vector<DrawRecord>& DrawLog() {
   return drawLog;

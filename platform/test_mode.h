@@ -31,6 +31,10 @@ void UseRealDevices();
 // Whether each presented frame is kept for PixelAt and SaveFramePng (on by default); reading
 // the frame back from a GPU costs more than drawing it.
 void SetFrameCapture(bool on);
+// Whether draws change pixels (on by default). Off, every draw is still logged with its state
+// and leaves the frame as it was: for long runs whose test follows the game's state and looks
+// at no frame.
+void SetPixelDrawing(bool on);
 
 // Thrown by EndProgram in test mode; RunProgram catches it.
 struct ProgramEnded {

@@ -1,18 +1,73 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test: the normal build (with the
-# end-to-end tests under Xvfb), the AddressSanitizer + UBSan build, and a short run of every
-# fuzz target.
+# Installs what is missing (the game's packages and the tests'), then builds and runs every
+# test: the normal build (with the end-to-end tests under Xvfb), the AddressSanitizer + UBSan
+# build, the ThreadSanitizer build of the tests that start threads, and a short run of every
+# fuzz target. The builds run side by side, then the suites
+# and the fuzz targets; each step's output goes to build/<step>.log, and the end of the log of
+# a step that fails is printed. Any step that fails fails the command.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/setup.sh
+bash tools/setup.sh tests
 jobs=$(nproc)
+mkdir -p build
 
-cmake --preset default >/dev/null
-cmake --build --preset default -j"$jobs"
-ctest --preset default -j"$jobs"
+# Whatever the tests and tools leave in the temporary folder lands in a folder of this run's
+# own, removed however the run ends.
+TMPDIR=$(mktemp -d "$PWD/build/tmp.XXXXXX")
+export TMPDIR
+trap 'rm -rf "$TMPDIR"' EXIT
 
-cmake --preset sanitize >/dev/null
-cmake --build --preset sanitize -j"$jobs"
-ASAN_OPTIONS=detect_leaks=0 ctest --preset sanitize -j"$jobs" -E '^e2e\.'
+names=()
+pids=()
+# step <name> <command...>: starts the command beside the other steps.
+step() {
+  names+=("$1")
+  "${@:2}" >"build/$1.log" 2>&1 &
+  pids+=($!)
+}
+# Waits for every step started; fails if any failed.
+wait_for_steps() {
+  local i failed=0
+  for i in "${!pids[@]}"; do
+    if wait "${pids[$i]}"; then
+      echo "== ${names[$i]}: passed"
+    else
+      tail -n 60 "build/${names[$i]}.log"
+      echo "== ${names[$i]}: FAILED (build/${names[$i]}.log)"
+      failed=1
+    fi
+  done
+  names=()
+  pids=()
+  return $failed
+}
 
-bash tools/fuzz.sh 20
+build() {
+  cmake --preset "$1" >/dev/null
+  cmake --build --preset "$1" -j"$jobs"
+}
+# Each case has its time limit (tests/CMakeLists.txt); a build that found no tests fails.
+suite() {
+  ctest --preset "$1" -j"$jobs" --no-tests=error "${@:2}"
+}
+# The end-to-end tests run in the normal build alone; what the leak check finds at exit is in
+# the libraries SDL loads.
+sanitizer_suite() {
+  ASAN_OPTIONS=detect_leaks=0 suite sanitize -E '^e2e\.'
+}
+
+echo "== building the normal, sanitizer, thread-sanitizer and fuzz builds"
+step build-default build default
+step build-sanitize build sanitize
+step build-tsan build tsan
+step build-fuzz build fuzz
+wait_for_steps
+
+echo "== running the normal suite, the sanitizer suite and the fuzz targets"
+step test-default suite default
+step test-sanitize sanitizer_suite
+# Any race the thread sanitizer reports in the game's code fails its test (the preset names the
+# tests that start threads and the suppressions, which cover SDL alone).
+step test-tsan suite tsan
+step fuzz bash tools/fuzz.sh -p 20
+wait_for_steps

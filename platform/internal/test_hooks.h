@@ -14,6 +14,8 @@ bool TakeFailedDisplaySwitch();
 bool TakeFailedWindow();
 bool TakeFailedDrawingTarget();
 bool DrawLogOn();
+// False while a test has turned pixel drawing off; always true outside test mode.
+bool PixelDrawingOn();
 void LogDraw(testmode::DrawRecord record);
 // GetMilliseconds' value while the clock is fixed, else negative.
 int FixedMilliseconds();

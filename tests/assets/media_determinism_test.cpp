@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <map>
 #include <string>
+#include <vector>
+
+#include "tests/support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -25,16 +28,19 @@ std::map<std::string, std::string> ReadTree(const fs::path& root) {
 }
 
 TEST(MediaGenerator, TwoRunsWriteTheSameBytes) {
-  const fs::path scratch = fs::temp_directory_path() / ("virel_media_" + std::to_string(getpid()));
-  fs::remove_all(scratch);
+  const ScratchFolder scratch("virel_media_");
+  // The two runs are independent, so they run side by side.
+  std::vector<std::future<int>> runs;
+  std::vector<std::string> commands;
   for (const char* run : {"a", "b"}) {
-    const std::string command =
-        std::string("'") + VIREL_ASSETGEN + "' '" + (scratch / run).string() + "' > /dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    commands.push_back(std::string("'") + VIREL_ASSETGEN + "' '" + (scratch.path() / run).string() +
+                       "' > /dev/null");
+    runs.push_back(std::async(
+        std::launch::async, [command = commands.back()] { return std::system(command.c_str()); }));
   }
-  const auto first = ReadTree(scratch / "a");
-  const auto second = ReadTree(scratch / "b");
-  fs::remove_all(scratch);
+  for (size_t i = 0; i < runs.size(); ++i) ASSERT_EQ(runs[i].get(), 0) << commands[i];
+  const auto first = ReadTree(scratch.path() / "a");
+  const auto second = ReadTree(scratch.path() / "b");
 
   ASSERT_TRUE(first.count("manifest.txt"));
   EXPECT_TRUE(first.count("Levels/level55.vrl"));

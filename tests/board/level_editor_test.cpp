@@ -15,6 +15,7 @@
 #include "platform/input.h"
 #include "shell/game_main.h"
 #include "shell/screen_hooks.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -53,21 +54,14 @@ class LevelEditorTest : public BoardTest {
     TestPicture("editor");
     InstallScreenHooks();
     RegisterEmbeddedMedia();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("virel_editor_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_ / "Levels");
+    std::filesystem::create_directories(folder_.path() / "Levels");
     previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(folder_);
+    std::filesystem::current_path(folder_.path());
     EditLevel = 1;
     EditBrush = 1;
     EditorMessage.clear();
   }
-  void TearDown() override {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(folder_);
-  }
+  void TearDown() override { std::filesystem::current_path(previous_); }
 
   static void PointAtCell(Int x, Int y) {
     testmode::MoveMouse(BoardX + 46 * x + 23, BoardY + 42 * y + 21);
@@ -90,7 +84,7 @@ class LevelEditorTest : public BoardTest {
     return board;
   }
 
-  std::filesystem::path folder_;
+  ScratchFolder folder_{"virel_editor_"};
   std::filesystem::path previous_;
 };
 
@@ -230,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(LevelSteps, EditorLevelChange,
                                            LevelStep{1, kKeyPadMinus, 1}));
 
 TEST_F(LevelEditorTest, ASaveThatCannotBeWrittenSaysSoAndKeepsTheLevel) {
-  std::filesystem::remove_all(folder_ / "Levels");
+  std::filesystem::remove_all(folder_.path() / "Levels");
   EditLevel = 7;
   SetCell(4, 4, 3, 1);
   const Board edited = BoardNow();

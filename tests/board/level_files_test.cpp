@@ -10,6 +10,7 @@
 #include "platform/streams.h"
 #include "shell/game_main.h"
 #include "shell/screen_hooks.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -25,25 +26,18 @@ class LevelFilesTest : public BoardTest {
  protected:
   void SetUp() override {
     BoardTest::SetUp();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("virel_levels_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_ / "Levels");
+    std::filesystem::create_directories(folder_.path() / "Levels");
     previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(folder_);
+    std::filesystem::current_path(folder_.path());
   }
-  void TearDown() override {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(folder_);
-  }
+  void TearDown() override { std::filesystem::current_path(previous_); }
 
   std::vector<char> ReadDiskLevel(Int n) {
     std::ifstream in(LevelFileName(n), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
 
-  std::filesystem::path folder_;
+  ScratchFolder folder_{"virel_levels_"};
   std::filesystem::path previous_;
 };
 

@@ -45,24 +45,20 @@ e2e_setup() {
     e2e_fail "the frame gate, close_window or window_shot is not built"
   trap e2e_cleanup EXIT
 
-  local n
-  for n in $(seq 90 140); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 "${E2E_SCREEN}x24" -nolisten tcp >"$E2E_OUT/xvfb.log" 2>&1 &
-    E2E_XVFB_PID=$!
-    local tries
-    for tries in $(seq 300); do
-      [ -e "/tmp/.X11-unix/X$n" ] && break
-      kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
-      sleep 0.1
-    done
-    if [ -e "/tmp/.X11-unix/X$n" ] && kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
-      export DISPLAY=":$n"
-      return 0
-    fi
-    wait "$E2E_XVFB_PID" 2>/dev/null
+  # Xvfb takes the first free display number itself and writes it out once it accepts
+  # clients, so tests started side by side never race for one.
+  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN}x24" -nolisten tcp 3>"$E2E_OUT/display" \
+    >"$E2E_OUT/xvfb.log" 2>&1 &
+  E2E_XVFB_PID=$!
+  local tries n=
+  for tries in $(seq 300); do
+    n=$(cat "$E2E_OUT/display" 2>/dev/null)
+    [ -n "$n" ] && break
+    kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
+    sleep 0.1
   done
-  e2e_fail "no free display for Xvfb"
+  [ -n "$n" ] && kill -0 "$E2E_XVFB_PID" 2>/dev/null || e2e_fail "Xvfb did not start (see xvfb.log)"
+  export DISPLAY=":$n"
 }
 
 # e2e_start_game: runs a copy of the program from a folder of its own, so the save files it

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fx/particle_shapes.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -17,21 +18,14 @@ namespace {
 class ShapeRecorderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              (std::string("shape_recorder_") +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_ / "ParticleSave");
+    std::filesystem::create_directories(folder_.path() / "ParticleSave");
     previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(folder_);
+    std::filesystem::current_path(folder_.path());
     ShapeRecordCount = 0;
   }
-  void TearDown() override {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(folder_);
-  }
+  void TearDown() override { std::filesystem::current_path(previous_); }
 
-  std::filesystem::path folder_;
+  ScratchFolder folder_{"virel_shapes_"};
   std::filesystem::path previous_;
 };
 

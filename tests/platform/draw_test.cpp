@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 
 #include "platform/graphics.h"
 #include "platform/images.h"
@@ -216,6 +217,27 @@ TEST_F(DrawTest, DrawLogKeepsTheFullState) {
   EXPECT_EQ(log[1].height, 4);
   EXPECT_EQ(log[2].kind, testmode::DrawKind::kText);
   EXPECT_EQ(log[2].text, "hi");
+}
+
+TEST_F(DrawTest, WithPixelDrawingOffDrawsAreLoggedAndLeaveTheFrameAsItWas) {
+  TImage* image = SolidPicture("unseen.png", 8, 0, 255, 0);
+  ClearTo(200, 0, 0);
+  PresentFrame(-1);
+  testmode::SetPixelDrawing(false);
+  testmode::SetDrawLog(true);
+  ClearTo(0, 0, 200);
+  DrawImage(image, 100, 100);
+  FillRect(200, 200, 10, 10);
+  DrawText("x", 300, 300);
+  PresentFrame(-1);
+  EXPECT_EQ(testmode::DrawLog().size(), 3u);
+  for (const auto& [x, y] : {std::pair{5, 5}, {100, 100}, {205, 205}, {302, 302}}) {
+    EXPECT_EQ(testmode::PixelAt(x, y), 0xC80000u) << x << ", " << y;
+  }
+  testmode::SetPixelDrawing(true);
+  DrawImage(image, 100, 100);
+  PresentFrame(-1);
+  EXPECT_EQ(testmode::PixelAt(100, 100), 0x00FF00u);
 }
 
 }  // namespace

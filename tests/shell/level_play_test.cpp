@@ -20,6 +20,8 @@ TEST_F(LevelPlayTest, LevelOnePlayedToAFullMeterThroughTheBonusAndResultsOnToLev
   Score = 0;
   DisplayedScore = 0;
   ScriptedPlayer player;
+  // Thousands of frames followed by the game's state alone: no pixel is looked at.
+  testmode::SetPixelDrawing(false);
   int bonusFrames = 0;
   int resultsFrames = 0;
   int meterFullFrame = 0;

@@ -19,6 +19,7 @@
 #include "player/save_files.h"
 #include "shell/title_screen.h"
 #include "tests/shell/game_screen_fixture.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -51,12 +52,12 @@ class MixPeaksTest : public GameScreenTest {
  protected:
   void SetUp() override {
     GameScreenTest::SetUp();
-    char folder[] = "/tmp/virel_mix_XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    SaveFolder = std::string(folder) + "/";
+    SaveFolder = folder_.path().string() + "/";
     QuitProgram = 0;
     ProfileIndex = 0;
     FinishSoundLoads();
+    // These tests listen to the mix; no frame is looked at.
+    testmode::SetPixelDrawing(false);
     testmode::MixAudioWithFrames(true);
     testmode::ClearCapturedAudio();
   }
@@ -96,6 +97,9 @@ class MixPeaksTest : public GameScreenTest {
     EXPECT_LT(figures.peak, 32767) << "no sample at full scale";
     EXPECT_LE(figures.longestFlatRun, kLongestNaturalCrest) << "nothing flattened";
   }
+
+ private:
+  ScratchFolder folder_{"virel_mix_"};
 };
 
 // Rows 8 and 9, columns 0 to 5, walked as one snake: twelve blocks.

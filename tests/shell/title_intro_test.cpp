@@ -10,6 +10,9 @@ namespace {
 using TitleIntroTest = GameScreenTest;
 
 TEST_F(TitleIntroTest, FourPhrasesOf411FramesEndInFrame1633) {
+  // The phrases are followed by their state; turning and blending their pixels 1633 times
+  // would cost most of the test.
+  testmode::SetPixelDrawing(false);
   TitleIntroFrames = 0;
   TitleIntroActive = 1;
   TitleLogoWait = 5;

@@ -19,6 +19,7 @@
 #include "shell/screen_overlays.h"
 #include "shell/title_scene.h"
 #include "tests/shell/game_screen_fixture.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -26,9 +27,9 @@ class TitleScreenTest : public GameScreenTest {
  protected:
   void SetUp() override {
     GameScreenTest::SetUp();
-    char folder[] = "/tmp/virel_title_XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    SaveFolder = std::string(folder) + "/";
+    SaveFolder = folder_.path().string() + "/";
+    // The visits are followed through the game's state and the draw log; no frame is looked at.
+    testmode::SetPixelDrawing(false);
     QuitProgram = 0;
     LeaveGame = 0;
     FullScreen = 0;
@@ -53,6 +54,9 @@ class TitleScreenTest : public GameScreenTest {
     testmode::SetMouseButton(1, true);
   }
   static void Release() { testmode::SetMouseButton(1, false); }
+
+ private:
+  ScratchFolder folder_{"virel_title_"};
 };
 
 // The title leaves 201 frames after the frame that took the press.
