@@ -3,11 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <future>
 #include <iterator>
 #include <map>
 #include <string>
-#include <vector>
 
 #include "tests/support/scratch_folder.h"
 
@@ -27,27 +25,24 @@ std::map<std::string, std::string> ReadTree(const fs::path& root) {
   return files;
 }
 
+// The build ran the generator once already (into VIREL_MEDIA_DIR); one more run here must write
+// every one of those files again, byte for byte.
 TEST(MediaGenerator, TwoRunsWriteTheSameBytes) {
   const ScratchFolder scratch("virel_media_");
-  // The two runs are independent, so they run side by side.
-  std::vector<std::future<int>> runs;
-  std::vector<std::string> commands;
-  for (const char* run : {"a", "b"}) {
-    commands.push_back(std::string("'") + VIREL_ASSETGEN + "' '" + (scratch.path() / run).string() +
-                       "' > /dev/null");
-    runs.push_back(std::async(
-        std::launch::async, [command = commands.back()] { return std::system(command.c_str()); }));
-  }
-  for (size_t i = 0; i < runs.size(); ++i) ASSERT_EQ(runs[i].get(), 0) << commands[i];
-  const auto first = ReadTree(scratch.path() / "a");
-  const auto second = ReadTree(scratch.path() / "b");
+  const std::string command =
+      std::string("'") + VIREL_ASSETGEN + "' '" + scratch.path().string() + "' > /dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  const auto fresh = ReadTree(scratch.path());
+  const auto built = ReadTree(VIREL_MEDIA_DIR);
 
-  ASSERT_TRUE(first.count("manifest.txt"));
-  EXPECT_TRUE(first.count("Levels/level55.vrl"));
-  ASSERT_EQ(first.size(), second.size());
-  for (const auto& [name, bytes] : first) {
-    const auto other = second.find(name);
-    ASSERT_NE(other, second.end()) << name << " is missing from the second run";
+  ASSERT_TRUE(fresh.count("manifest.txt"));
+  EXPECT_TRUE(fresh.count("Levels/level55.vrl"));
+  // The manifest names every file, so equal manifests leave no file of either run unchecked.
+  ASSERT_TRUE(built.count("manifest.txt"));
+  EXPECT_TRUE(fresh.at("manifest.txt") == built.at("manifest.txt"));
+  for (const auto& [name, bytes] : fresh) {
+    const auto other = built.find(name);
+    ASSERT_NE(other, built.end()) << name << " is missing from the build's run";
     EXPECT_TRUE(bytes == other->second) << name << " differs between runs";
   }
 }

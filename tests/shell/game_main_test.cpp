@@ -85,9 +85,13 @@ TEST_F(GameMainTest, EverySoundAndFontSheetIsReadyAtTheFirstTitleFrame) {
 }
 
 TEST_F(GameMainTest, NewGameOnTheTitleStartsAGameAndAWindowCloseEndsTheProgram) {
-  // The title takes 201 frames to leave after the press on New game.
+  // The title takes 201 frames to leave after the press on New game. Every picture has been
+  // drawn by the first title frame; from there on only the game's state is looked at, so the
+  // frames are left undrawn (the thread sanitizer would spend minutes on their pixels).
   testmode::SetFrameHook([](int frame) {
     if (frame == kFirstTitleFrame) {
+      testmode::SetPixelDrawing(false);
+      testmode::SetFrameCapture(false);
       testmode::MoveMouse(400, 400);
       testmode::SetMouseButton(1, true);
     }
