@@ -22,6 +22,7 @@
 #include "shell/level_flow.h"
 #include "shell/level_results.h"
 #include "shell/no_more_moves.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/scripted_player.h"
 
 namespace {
@@ -54,9 +55,9 @@ class Clicker {
 
 int main(int argc, char** argv) {
   const int levels = argc > 1 ? std::atoi(argv[1]) : 30;
-  // The game saves its profiles as it plays: into a folder of the run's own.
-  char folder[] = "/tmp/virel_memory_play_XXXXXX";
-  if (!mkdtemp(folder) || chdir(folder) != 0) return 1;
+  // The game saves its profiles as it plays: into a folder of the run's own, removed at the end.
+  const ScratchFolder folder("virel_memory_play_");
+  if (chdir(folder.path().c_str()) != 0) return 1;
   StartBenchGame();
   std::printf("after start-up: %.1f MiB resident\n", ResidentMiB());
 
