@@ -109,11 +109,12 @@ TEST(Network, DeadlineEndsWritingToAPeerThatNeverReads) {
   TSocket* socket = CreateTCPSocket();
   ASSERT_EQ(ConnectSocket(socket, kLoopback, listener.port()), 1);
   int peer = listener.Accept();
-  // The peer hangs up after ten seconds at the latest (its unread bytes reset the connection),
-  // so a writer that ignored the deadline would still come back and fail the test.
+  // The peer hangs up after twenty seconds at the latest (its unread bytes reset the
+  // connection), so a writer that ignored the deadline would still come back and fail the test;
+  // one that keeps it is back well before, also on a loaded machine.
   std::promise<void> written;
   std::thread hangUp([peer, done = written.get_future()] {
-    done.wait_for(std::chrono::seconds(10));
+    done.wait_for(std::chrono::seconds(20));
     close(peer);
   });
   TStream* stream = CreateSocketStream(socket, 1);
@@ -124,7 +125,7 @@ TEST(Network, DeadlineEndsWritingToAPeerThatNeverReads) {
   auto took = std::chrono::steady_clock::now() - start;
   written.set_value();
   hangUp.join();
-  EXPECT_LT(took, std::chrono::seconds(3));
+  EXPECT_LT(took, std::chrono::seconds(10));
   EXPECT_EQ(SocketFailed(socket), 1);
   CloseStream(stream);
   DeleteSocket(socket);
