@@ -50,11 +50,6 @@ build() {
 suite() {
   ctest --preset "$1" -j"$jobs" --no-tests=error "${@:2}"
 }
-# The end-to-end tests run in the normal build alone; what the leak check finds at exit is in
-# the libraries SDL loads.
-sanitizer_suite() {
-  ASAN_OPTIONS=detect_leaks=0 suite sanitize -E '^e2e\.'
-}
 
 echo "== building the normal, sanitizer, thread-sanitizer and fuzz builds"
 step build-default build default
@@ -65,7 +60,9 @@ wait_for_steps
 
 echo "== running the normal suite, the sanitizer suite and the fuzz targets"
 step test-default suite default
-step test-sanitize sanitizer_suite
+# The sanitizer preset leaves out the end-to-end tests, which run in the normal build, and the
+# leak check at exit (what it finds there is in the libraries SDL loads).
+step test-sanitize suite sanitize
 # Any race the thread sanitizer reports in the game's code fails its test (the preset names the
 # tests that start threads and the suppressions, which cover SDL alone).
 step test-tsan suite tsan
