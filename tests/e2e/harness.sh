@@ -79,25 +79,34 @@ e2e_start_game() {
   e2e_run_to 1
 }
 
+# e2e_read_number <file> <variable>: the number the gate wrote there, 0 before it wrote one. The
+# shell reads it itself: the wait below polls fifty times a second, and a loaded machine is
+# slow to start processes.
+e2e_read_number() {
+  local number=
+  read -r number 2>/dev/null <"$1"
+  printf -v "$2" '%s' "${number:-0}"
+}
+
 # e2e_frame: the number of frames presented so far.
 e2e_frame() {
   local frame
-  frame=$(cat "$E2E_GATE/frame" 2>/dev/null)
-  echo "${frame:-0}"
+  e2e_read_number "$E2E_GATE/frame" frame
+  echo "$frame"
 }
 
 # e2e_run_to <frame>: lets the program run until it has presented that frame and holds it
 # there; E2E_WINDOW follows the window it presents to.
 e2e_run_to() {
   echo "$1" >"$E2E_GATE/run_to.new" && mv "$E2E_GATE/run_to.new" "$E2E_GATE/run_to"
-  local deadline=$((SECONDS + E2E_PATIENCE))
-  while [ "$(e2e_frame)" -lt "$1" ]; do
+  local deadline=$((SECONDS + E2E_PATIENCE)) frame
+  while e2e_read_number "$E2E_GATE/frame" frame && [ "$frame" -lt "$1" ]; do
     kill -0 "$E2E_GAME_PID" 2>/dev/null || e2e_fail "the program ended before frame $1"
-    [ $SECONDS -lt $deadline ] || e2e_fail "the program did not reach frame $1 (at $(e2e_frame))"
+    [ $SECONDS -lt $deadline ] || e2e_fail "the program did not reach frame $1 (at $frame)"
     sleep 0.02
   done
-  E2E_WINDOW=$(cat "$E2E_GATE/window" 2>/dev/null)
-  [ -n "$E2E_WINDOW" ] || e2e_fail "no window id from the frame gate"
+  e2e_read_number "$E2E_GATE/window" E2E_WINDOW
+  [ "$E2E_WINDOW" != 0 ] || e2e_fail "no window id from the frame gate"
 }
 
 # e2e_run_frames <count>: that many more frames, then held.
