@@ -2,9 +2,9 @@
 # Installs what is missing (the game's packages and the tests'), then builds and runs every
 # test: the normal build (with the end-to-end tests under Xvfb), the AddressSanitizer + UBSan
 # build, the ThreadSanitizer build of the tests that start threads, and a short run of every
-# fuzz target. The builds run side by side, then the suites
-# and the fuzz targets; each step's output goes to build/<step>.log, and the end of the log of
-# a step that fails is printed. Any step that fails fails the command.
+# fuzz target. The builds run side by side, then the suites and the fuzz targets; each step's
+# output goes to build/<step>.log, and the end of the log of a step that fails is printed. Any
+# step that fails fails the command.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh tests
@@ -42,14 +42,26 @@ wait_for_steps() {
   return $failed
 }
 
+# build <preset> [<target>...]: configures and builds the preset (its own targets unless told).
 build() {
+  local targets=()
+  if [ $# -gt 1 ]; then targets=(--target "${@:2}"); fi
   cmake --preset "$1" >/dev/null
-  cmake --build --preset "$1" -j"$jobs"
+  cmake --build --preset "$1" -j"$jobs" "${targets[@]}"
 }
 # Each case has its time limit (tests/CMakeLists.txt); a build that found no tests fails.
 suite() {
   ctest --preset "$1" -j"$jobs" --no-tests=error "${@:2}"
 }
+
+# The other builds embed the normal build's media set, so it is made first; meanwhile they
+# build the platform layer, which embeds nothing.
+echo "== making the media set; the sanitizer, thread-sanitizer and fuzz builds' platform layer"
+step build-media build default media
+step build-sanitize-platform build sanitize platform
+step build-tsan-platform build tsan platform
+step build-fuzz-platform build fuzz platform
+wait_for_steps
 
 echo "== building the normal, sanitizer, thread-sanitizer and fuzz builds"
 step build-default build default

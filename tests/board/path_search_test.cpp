@@ -16,7 +16,7 @@ Walk HintPath() {
   return path;
 }
 
-struct WalkCase {
+struct HintWalkCase {
   const char* name;
   std::vector<std::string> shape;
   Cell start;
@@ -24,14 +24,15 @@ struct WalkCase {
   Walk walk;
 };
 
-void PrintTo(const WalkCase& c, std::ostream* os) {
+void PrintTo(const HintWalkCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class PathSearchWalks : public PathSearchTest, public ::testing::WithParamInterface<WalkCase> {};
+class PathSearchWalks : public PathSearchTest,
+                        public ::testing::WithParamInterface<HintWalkCase> {};
 
 TEST_P(PathSearchWalks, FindsTheFirstWalkInUpRightDownLeftOrder) {
-  const WalkCase& c = GetParam();
+  const HintWalkCase& c = GetParam();
   DrawShape(0, 0, c.shape, 4);
   HintPathLength = 0;
   FindGroupPath(c.start.x, c.start.y);
@@ -48,17 +49,18 @@ TEST_P(PathSearchWalks, FindsTheFirstWalkInUpRightDownLeftOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Shapes, PathSearchWalks,
     ::testing::Values(
-        WalkCase{"SquareFromTopLeft", {"##", "##"}, {0, 0}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
-        WalkCase{"SquareFromBottomRight", {"##", "##"}, {1, 1}, {{1, 1}, {1, 0}, {0, 0}, {0, 1}}},
-        WalkCase{"LFromItsTop", {"#.", "##"}, {0, 0}, {{0, 0}, {0, 1}, {1, 1}}},
-        WalkCase{"LFromItsFoot", {"#.", "##"}, {1, 1}, {{1, 1}, {0, 1}, {0, 0}}},
-        WalkCase{"LFromItsCorner", {"#.", "##"}, {0, 1}, {}},
-        WalkCase{"TFromItsTop", {".#.", "###"}, {1, 0}, {}},
-        WalkCase{"TFromItsLeft", {".#.", "###"}, {0, 1}, {}},
-        WalkCase{"TFromItsMiddle", {".#.", "###"}, {1, 1}, {}},
-        WalkCase{"TFromItsRight", {".#.", "###"}, {2, 1}, {}},
-        WalkCase{"LoneBlock", {"#"}, {0, 0}, {}}),
-    [](const ::testing::TestParamInfo<WalkCase>& info) { return info.param.name; });
+        HintWalkCase{"SquareFromTopLeft", {"##", "##"}, {0, 0}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
+        HintWalkCase{
+            "SquareFromBottomRight", {"##", "##"}, {1, 1}, {{1, 1}, {1, 0}, {0, 0}, {0, 1}}},
+        HintWalkCase{"LFromItsTop", {"#.", "##"}, {0, 0}, {{0, 0}, {0, 1}, {1, 1}}},
+        HintWalkCase{"LFromItsFoot", {"#.", "##"}, {1, 1}, {{1, 1}, {0, 1}, {0, 0}}},
+        HintWalkCase{"LFromItsCorner", {"#.", "##"}, {0, 1}, {}},
+        HintWalkCase{"TFromItsTop", {".#.", "###"}, {1, 0}, {}},
+        HintWalkCase{"TFromItsLeft", {".#.", "###"}, {0, 1}, {}},
+        HintWalkCase{"TFromItsMiddle", {".#.", "###"}, {1, 1}, {}},
+        HintWalkCase{"TFromItsRight", {".#.", "###"}, {2, 1}, {}},
+        HintWalkCase{"LoneBlock", {"#"}, {0, 0}, {}}),
+    [](const ::testing::TestParamInfo<HintWalkCase>& info) { return info.param.name; });
 
 TEST_F(PathSearchTest, SquareWalkTakesFourSteps) {
   DrawShape(0, 0, {"##", "##"}, 4);
