@@ -32,6 +32,7 @@ void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 bool OpenAudioDevice() {
   if (deviceOpen) return true;
+  if (AudioLeftClosed()) return false;
   snd_lib_error_set_handler(IgnoreAlsaError);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   // Without a device SDL's audio stays initialised until the program ends: closing it here

@@ -17,6 +17,7 @@ bool pixelDrawing = true;
 std::vector<testmode::DrawRecord> drawLog;
 std::vector<std::string> openedUrls;
 bool mixWithFrames = false;
+bool audioLeftClosed = false;
 
 // The audio thread may still mix while the process exits, so this is never destroyed.
 struct AudioCapture {
@@ -74,6 +75,10 @@ void CaptureAudio(const void* samples, int bytes) {
   Capture().samples.insert(Capture().samples.end(), values, values + bytes / 2);
 }
 
+bool AudioLeftClosed() {
+  return audioLeftClosed;
+}
+
 bool DeviceMixStepsWithFrames() {
   return mixWithFrames;
 }
@@ -88,6 +93,10 @@ void Enable() {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+}
+
+void LeaveAudioClosed() {
+  audioLeftClosed = true;
 }
 
 void UseRealDevices() {

@@ -25,6 +25,10 @@ namespace testmode {
 
 // Call first, before InitPlatformModules or OpenGraphics.
 void Enable();
+// Before InitPlatformModules: no audio device opens, as on a machine without a
+// sound card. Every sound call still works, silently, and music is only checked, never
+// decoded: for tests that do not listen.
+void LeaveAudioClosed();
 // For the benchmarks that time what a player sees: after Enable, the real display and sound
 // device instead of the offscreen ones.
 void UseRealDevices();

@@ -70,8 +70,11 @@ step build-tsan build tsan
 step build-fuzz build fuzz
 wait_for_steps
 
-echo "== running the normal suite, the sanitizer suite and the fuzz targets"
-step test-default suite default
+echo "== running the normal suite, the end-to-end tests, the sanitizer suite and the fuzz targets"
+# The end-to-end tests spend most of their time waiting for the program's frames; in a step of
+# their own they leave every slot of the normal suite to its unit tests.
+step test-default suite default -E '^e2e\.'
+step test-e2e suite default -R '^e2e\.'
 # The sanitizer preset leaves out the end-to-end tests, which run in the normal build, and the
 # leak check at exit (what it finds there is in the libraries SDL loads).
 step test-sanitize suite sanitize

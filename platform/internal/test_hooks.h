@@ -23,6 +23,8 @@ int FixedMilliseconds();
 void RecordOpenedUrl(const std::string& url);
 // Appends mixed output (interleaved signed 16-bit samples) to the capture.
 void CaptureAudio(const void* samples, int bytes);
+// True once a test has asked for no audio device.
+bool AudioLeftClosed();
 // Whether the mix steps with the frames, the device leaving its own stream silent.
 bool DeviceMixStepsWithFrames();
 void SetDeviceMixStepsWithFrames(bool on);

@@ -21,7 +21,12 @@
 
 class GameScreenTest : public ::testing::Test {
  protected:
+  // A test that listens to the mix has the audio device; the others run without one, which
+  // spares each of them decoding all the music.
+  virtual bool ListensToTheMix() const { return false; }
+
   void SetUp() override {
+    if (!ListensToTheMix()) testmode::LeaveAudioClosed();
     StartTestPlatform();
     testmode::SetFixedMilliseconds(4321);
     InstallScreenHooks();

@@ -27,6 +27,8 @@ class LevelFlowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     testmode::Enable();
+    // Nothing here listens to the mix: without an audio device no music is decoded.
+    testmode::LeaveAudioClosed();
     testmode::SetFixedMilliseconds(1234);
     InstallScreenHooks();
     RegisterEmbeddedMedia();

@@ -50,6 +50,8 @@ MixFigures Measure(const std::vector<int16_t>& samples, int channels) {
 
 class MixPeaksTest : public GameScreenTest {
  protected:
+  bool ListensToTheMix() const override { return true; }
+
   void SetUp() override {
     GameScreenTest::SetUp();
     SaveFolder = folder_.path().string() + "/";
