@@ -16,6 +16,9 @@ seconds=${1:-20}
 out=build/fuzz
 targets=(png_fuzz ogg_fuzz wav_fuzz save_files_fuzz http_response_fuzz)
 
+# The fuzz build embeds the normal build's media set, and its seeds are made from it.
+cmake --preset default >/dev/null
+cmake --build --preset default -j"$(nproc)" --target media
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j"$(nproc)"
 
