@@ -19,10 +19,20 @@ trap 'rm -rf "$TMPDIR"' EXIT
 
 names=()
 pids=()
-# step <name> <command...>: starts the command beside the other steps.
+# The time since the command started, as minutes:seconds.
+elapsed() {
+  printf '%d:%02d' $((SECONDS / 60)) $((SECONDS % 60))
+}
+# step <name> <command...>: starts the command beside the other steps; its log ends with the
+# time it ended.
 step() {
   names+=("$1")
-  "${@:2}" >"build/$1.log" 2>&1 &
+  (
+    status=0
+    "${@:2}" >"build/$1.log" 2>&1 || status=$?
+    echo "ended at $(elapsed)" >>"build/$1.log"
+    exit $status
+  ) &
   pids+=($!)
 }
 # Waits for every step started; fails if any failed.
@@ -30,7 +40,7 @@ wait_for_steps() {
   local i failed=0
   for i in "${!pids[@]}"; do
     if wait "${pids[$i]}"; then
-      echo "== ${names[$i]}: passed"
+      echo "== ${names[$i]}: passed, $(tail -n 1 "build/${names[$i]}.log")"
     else
       tail -n 60 "build/${names[$i]}.log"
       echo "== ${names[$i]}: FAILED (build/${names[$i]}.log)"
