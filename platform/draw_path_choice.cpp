@@ -1,6 +1,7 @@
 #include "platform/internal/draw_path_choice.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -28,6 +29,9 @@ bool choiceChanged = false;
 
 // In the child: the renderer string of a hidden window's OpenGL context, on the pipe.
 [[noreturn]] void AnswerProbe(int out) {
+  // The answer is the pipe's alone: what the drivers tried here print is nobody's business.
+  const int nowhere = open("/dev/null", O_WRONLY);
+  if (nowhere >= 0) dup2(nowhere, STDERR_FILENO);
   std::string name;
   if (SDL_Init(SDL_INIT_VIDEO) == 0) {
     SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
@@ -53,13 +57,18 @@ void ReadProbe() {
     if (got <= 0) break;
     glRenderer.append(buffer, static_cast<size_t>(got));
   }
+  StopRendererProbe();
+}
+
+}  // namespace
+
+void StopRendererProbe() {
+  if (probe < 0) return;
   close(probeOutput);
   kill(probe, SIGKILL);
   waitpid(probe, nullptr, 0);
   probe = -1;
 }
-
-}  // namespace
 
 bool HasGraphicsDevice(const std::string& deviceFolder) {
   std::error_code error;

@@ -1,6 +1,7 @@
 #include "platform/system.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/internal/audio_device.h"
@@ -15,15 +17,44 @@
 #include "platform/internal/test_hooks.h"
 #include "platform/internal/window_frame.h"
 
+namespace {
+
+// SDL's offscreen and dummy video drivers draw where nobody sees it. SDL falls back to them
+// by itself when no display server answers.
+bool ShowsNothing(const char* videoDriver) {
+  return videoDriver &&
+         (std::strcmp(videoDriver, "offscreen") == 0 || std::strcmp(videoDriver, "dummy") == 0);
+}
+
+// Starts SDL's video with standard error silenced: each display driver that SDL tries and
+// passes over may print its own complaint there (Wayland's client library does when
+// XDG_RUNTIME_DIR is not set), and what the player needs is the one line of ours.
+bool StartVideoQuietly() {
+  std::fflush(stderr);
+  const int saved = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+  const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (saved >= 0 && nowhere >= 0) ::dup2(nowhere, STDERR_FILENO);
+  const bool started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
+  std::fflush(stderr);
+  if (saved >= 0) {
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+  }
+  if (nowhere >= 0) ::close(nowhere);
+  return started;
+}
+
+}  // namespace
+
 void InitPlatformModules() {
   static bool done = false;
   if (done) return;
   done = true;
   // Before SDL starts here: the child that asks the OpenGL driver must not share its state.
   StartRendererProbe();
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-    std::fprintf(stderr, "Virel cannot open a display: %s\n", SDL_GetError());
-    EndProgram(1);
+  if (!StartVideoQuietly()) EndWithoutDisplay(SDL_GetError());
+  if (!TestModeOn() && ShowsNothing(SDL_GetCurrentVideoDriver())) {
+    EndWithoutDisplay("no display server could be reached");
   }
   // Without an audio device the game plays on silently.
   OpenAudioDevice();
@@ -80,8 +111,14 @@ void RegisterClassRecord(const std::string& /*name*/) {}
 void EndProgram(int status) {
   std::fflush(stdout);
   if (TestModeOn()) throw testmode::ProgramEnded{status};
+  StopRendererProbe();
   CloseAudioDevice();
   CloseGraphics();
   SDL_Quit();
   std::exit(status);
+}
+
+void EndWithoutDisplay(const std::string& reason) {
+  PrintErrorLine("Virel cannot open a display: " + reason);
+  EndProgram(1);
 }

@@ -19,3 +19,6 @@ std::string GetUserAppDir();
 void RegisterClassRecord(const std::string& name);
 // Ends the program through the exit handlers (display, timer and sockets closed).
 [[noreturn]] void EndProgram(int status);
+// Ends the program with status 1 and one line on standard error: "Virel cannot open a
+// display: " and the reason.
+[[noreturn]] void EndWithoutDisplay(const std::string& reason);

@@ -16,6 +16,8 @@ bool HasGraphicsDevice(const std::string& deviceFolder);
 // Starts the question in a child process when the machine has a graphics device; call before
 // SDL is initialised in this process.
 void StartRendererProbe();
+// Ends the question's child if it still runs (the program ends before it answered).
+void StopRendererProbe();
 // The path for the display about to open: a benchmark's choice, test mode's CPU path, or
 // the probe's answer (waited for on first use).
 DrawPath ChooseDrawPath();
