@@ -11,7 +11,8 @@ enum BlendMode { kBlendSolid = 2, kBlendAlpha = 3, kBlendLight = 4 };
 
 // Closes the open display and opens a new one: depth 0 gives a fixed-size window,
 // any other depth full screen. Loaded images stay valid. 1 on success, 0 on failure; a switch
-// of mode that fails leaves the display in the mode it was in.
+// of mode that fails leaves the display in the mode it was in, whole (its window made again
+// if need be). Where not even that can be made, the program ends with the one display line.
 int OpenGraphics(int width, int height, int depth, int hertz, int flags);
 // What the last failed OpenGraphics could not make, with SDL's reason.
 const std::string& DisplayFailure();

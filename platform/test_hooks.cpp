@@ -10,7 +10,7 @@ namespace {
 bool enabled = false;
 bool failNextSwitch = false;
 bool failNextWindow = false;
-bool failNextTarget = false;
+int failingTargets = 0;
 int fixedMilliseconds = -1;
 bool drawLogOn = false;
 bool pixelDrawing = true;
@@ -50,7 +50,9 @@ bool TakeFailedWindow() {
   return Take(failNextWindow);
 }
 bool TakeFailedDrawingTarget() {
-  return Take(failNextTarget);
+  bool fail = failingTargets > 0;
+  if (fail) --failingTargets;
+  return Take(fail);
 }
 
 bool DrawLogOn() {
@@ -111,7 +113,7 @@ void FailNextWindow() {
   failNextWindow = true;
 }
 void FailNextDrawingTarget() {
-  failNextTarget = true;
+  ++failingTargets;
 }
 
 void SetFixedMilliseconds(int ms) {

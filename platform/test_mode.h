@@ -62,7 +62,8 @@ void SetFixedMilliseconds(int ms);
 // The next switch between window and full screen fails as a display without that mode would.
 void FailNextDisplaySwitch();
 // The next window, or the next drawing target (the surface's pixels or the renderer's target
-// texture, at an opening or a switch of mode), cannot be made.
+// texture, at an opening or a switch of mode), cannot be made. Each call of
+// FailNextDrawingTarget fails one more target: two calls fail the next two.
 void FailNextWindow();
 void FailNextDrawingTarget();
 

@@ -13,6 +13,7 @@
 #include "platform/internal/test_hooks.h"
 #include "platform/internal/window_placement.h"
 #include "platform/renderer_choice.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -263,6 +264,17 @@ bool OpenWindow(bool wantFullScreen) {
   return true;
 }
 
+// A new window for the mode, from nothing: whatever display was open is closed first.
+bool OpenWholeDisplay(bool wantFullScreen) {
+  CloseDisplay();
+  if (!OpenWindow(wantFullScreen)) {
+    CloseDisplay();
+    return false;
+  }
+  if (pointerHidden) SDL_ShowCursor(SDL_DISABLE);
+  return true;
+}
+
 // The open window placed for its mode, with a drawing target of the surface's size.
 bool EnterMode(bool wantFullScreen) {
   fullScreen = wantFullScreen;
@@ -290,8 +302,11 @@ bool SwitchMode(bool wantFullScreen, int oldWidth, int oldHeight) {
   const std::string failure = displayFailure;
   surfaceWidth = oldWidth;
   surfaceHeight = oldHeight;
-  SDL_SetWindowFullscreen(window, ModeFlags(oldFullScreen));
-  EnterMode(oldFullScreen);
+  const bool wentBack =
+      SDL_SetWindowFullscreen(window, ModeFlags(oldFullScreen)) == 0 && EnterMode(oldFullScreen);
+  // Where the same window cannot take its old mode back, a new display is made in that mode;
+  // without one the game has nothing to draw in and ends.
+  if (!wentBack && !OpenWholeDisplay(oldFullScreen)) EndWithoutDisplay(displayFailure);
   displayFailure = failure;
   return false;
 }
@@ -335,13 +350,7 @@ int OpenGraphics(int width, int height, int depth, int /*hertz*/, int /*flags*/)
   if (window && !TakeRendererChoiceChange()) {
     return SwitchMode(wantFullScreen, oldWidth, oldHeight) ? 1 : 0;
   }
-  CloseDisplay();
-  if (!OpenWindow(wantFullScreen)) {
-    CloseDisplay();
-    return 0;
-  }
-  if (pointerHidden) SDL_ShowCursor(SDL_DISABLE);
-  return 1;
+  return OpenWholeDisplay(wantFullScreen) ? 1 : 0;
 }
 
 void ShowFrame(int sync) {

@@ -86,10 +86,7 @@ void GameMain() {
   PrintLine("Loading Virel. Please wait...");
   SetAppTitle(std::string("Virel ") + GameVersion + " " + LegalNotice());
   DecodePhaseAAhead();
-  if (OpenDisplayMode(FullScreen) != 1) {
-    PrintErrorLine("Virel cannot open a display: " + DisplayFailure());
-    EndProgram(1);
-  }
+  if (OpenDisplayMode(FullScreen) != 1) EndWithoutDisplay(DisplayFailure());
 
   CreateMediaPhaseA();
   // The font sheets decode behind the splashes with the media set's pictures; PngFont::Init

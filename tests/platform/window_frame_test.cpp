@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -85,7 +86,8 @@ TEST(Window, AFailedSwitchKeepsTheDisplayDrawingInItsMode) {
 }
 
 // SDL has changed the window's mode but no drawing target can be made for the new one: the
-// display goes back to the old mode and keeps drawing there, on either drawing path.
+// display goes back to the old mode and keeps drawing there, on either drawing path. Where the
+// window cannot take its old mode back either, a new one is made in that mode.
 TEST(Window, ASwitchWithoutADrawingTargetGoesBackToTheModeItWasIn) {
   StartTestPlatform();
   SDL_DisplayMode display;
@@ -94,27 +96,48 @@ TEST(Window, ASwitchWithoutADrawingTargetGoesBackToTheModeItWasIn) {
     ChooseRenderer(driver, false);
     ASSERT_EQ(OpenGraphics(800, 600, 0, 60, 0), 1);
     for (bool fromFullScreen : {false, true}) {
-      SCOPED_TRACE(testing::Message() << driver << (fromFullScreen ? ", from full screen" : ""));
-      if (fromFullScreen) {
-        ASSERT_EQ(OpenGraphics(1280, 720, 24, 60, 2), 1);
+      for (bool wayBackFails : {false, true}) {
+        SCOPED_TRACE(testing::Message() << driver << (fromFullScreen ? ", from full screen" : "")
+                                        << (wayBackFails ? ", the way back failing" : ""));
+        if (fromFullScreen) {
+          ASSERT_EQ(OpenGraphics(1280, 720, 24, 60, 2), 1);
+        }
+        testmode::FailNextDrawingTarget();
+        if (wayBackFails) testmode::FailNextDrawingTarget();
+        EXPECT_EQ(
+            fromFullScreen ? OpenGraphics(800, 600, 0, 60, 0) : OpenGraphics(1280, 720, 24, 60, 2),
+            0);
+        EXPECT_EQ(DisplayFailure().rfind("the drawing target cannot be made", 0), 0u)
+            << DisplayFailure();
+        SetColor(200, 0, 0);
+        FillRect(10, 10, 10, 10);
+        PresentFrame(-1);
+        EXPECT_EQ(testmode::PixelAt(15, 15), 0xC80000u) << "still drawing";
+        // The display's far corner is the surface's: the view's in the window, the whole
+        // 1280 x 720 surface's in full screen.
+        testmode::MoveMouseInWindow(display.w - 1, display.h - 1);
+        EXPECT_EQ(GetMouseX(), fromFullScreen ? 1279 : 799);
+        EXPECT_EQ(GetMouseY(), fromFullScreen ? 719 : 599);
+        if (fromFullScreen) {
+          ASSERT_EQ(OpenGraphics(800, 600, 0, 60, 0), 1);
+        }
       }
-      testmode::FailNextDrawingTarget();
-      EXPECT_EQ(
-          fromFullScreen ? OpenGraphics(800, 600, 0, 60, 0) : OpenGraphics(1280, 720, 24, 60, 2),
-          0);
-      EXPECT_EQ(DisplayFailure().rfind("the drawing target cannot be made", 0), 0u)
-          << DisplayFailure();
-      SetColor(200, 0, 0);
-      FillRect(10, 10, 10, 10);
-      PresentFrame(-1);
-      EXPECT_EQ(testmode::PixelAt(15, 15), 0xC80000u) << "still drawing";
-      // The display's far corner is the surface's: the view's in the window, the whole
-      // 1280 x 720 surface's in full screen.
-      testmode::MoveMouseInWindow(display.w - 1, display.h - 1);
-      EXPECT_EQ(GetMouseX(), fromFullScreen ? 1279 : 799);
-      EXPECT_EQ(GetMouseY(), fromFullScreen ? 719 : 599);
     }
   }
+}
+
+// Nothing at all can be drawn in after a failed switch: the program ends with the display
+// line instead of running on without a target.
+TEST(Window, ASwitchThatLeavesNoDisplayEndsTheProgram) {
+  StartTestPlatform();
+  for (int i = 0; i < 3; ++i) testmode::FailNextDrawingTarget();
+  testing::internal::CaptureStderr();
+  const int status = testmode::RunProgram([] { OpenGraphics(1280, 720, 24, 60, 2); });
+  const std::string errors = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(errors.rfind("Virel cannot open a display: the drawing target cannot be made", 0), 0u)
+      << errors;
+  EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
 }
 
 TEST(Window, FrameHookSeesEveryFrameAndCloseRequestsAreReportedOnce) {
