@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -18,6 +19,8 @@ std::vector<testmode::DrawRecord> drawLog;
 std::vector<std::string> openedUrls;
 bool mixWithFrames = false;
 bool audioLeftClosed = false;
+// Read by the decoding workers.
+std::atomic<int64_t> musicPieceFrames{0};
 
 // The audio thread may still mix while the process exits, so this is never destroyed.
 struct AudioCapture {
@@ -86,6 +89,10 @@ void SetDeviceMixStepsWithFrames(bool on) {
   mixWithFrames = on;
 }
 
+int64_t MusicPieceFrames() {
+  return musicPieceFrames;
+}
+
 namespace testmode {
 
 void Enable() {
@@ -116,6 +123,10 @@ void FailNextDrawingTarget() {
 
 void SetFixedMilliseconds(int ms) {
   fixedMilliseconds = ms;
+}
+
+void SetMusicPieceFrames(int64_t frames) {
+  musicPieceFrames = frames;
 }
 
 void SetDrawLog(bool on) {
