@@ -17,7 +17,8 @@ bool drawLogOn = false;
 bool pixelDrawing = true;
 std::vector<testmode::DrawRecord> drawLog;
 std::vector<std::string> openedUrls;
-bool mixWithFrames = false;
+// Read by SDL's audio thread while a test may set it.
+std::atomic<bool> mixWithFrames{false};
 bool audioLeftClosed = false;
 // Read by the decoding workers.
 std::atomic<int64_t> musicPieceFrames{0};
