@@ -74,6 +74,7 @@ wait_for_steps() {
     status=0
     wait "${pids[$i]}" || status=$?
     counted=built
+    [ $status -eq 0 ] || counted="not built"
     if [ "${kinds[$i]}" != build ]; then
       if count "${kinds[$i]}" "$log"; then
         total_passed=$((total_passed + passed))
