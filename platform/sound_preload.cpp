@@ -14,6 +14,7 @@
 #include "platform/internal/fresh_memory.h"
 #include "platform/internal/memory_counts.h"
 #include "platform/internal/ogg_decode.h"
+#include "platform/internal/test_hooks.h"
 #include "platform/internal/wav_convert.h"
 
 namespace {
@@ -21,6 +22,12 @@ namespace {
 // Music is cut into pieces of this many frames (about 24 s at 44.1 kHz), each decoded by a
 // worker of its own, so that a long track spreads over every core.
 constexpr int64_t kFramesPerPiece = 1 << 20;
+
+// The game's piece, or the shorter one a test has set.
+int64_t FramesPerPiece() {
+  const int64_t frames = MusicPieceFrames();
+  return frames > 0 ? frames : kFramesPerPiece;
+}
 
 struct PendingSound {
   std::string url;
@@ -99,9 +106,10 @@ void PlanDecoding(PendingSound& job) {
     job.piecesOk = false;
     return;
   }
-  job.piecesLeft = static_cast<int>((layout.frames + kFramesPerPiece - 1) / kFramesPerPiece);
-  for (int64_t first = 0; first < layout.frames; first += kFramesPerPiece) {
-    const int64_t count = std::min(kFramesPerPiece, layout.frames - first);
+  const int64_t perPiece = FramesPerPiece();
+  job.piecesLeft = static_cast<int>((layout.frames + perPiece - 1) / perPiece);
+  for (int64_t first = 0; first < layout.frames; first += perPiece) {
+    const int64_t count = std::min(perPiece, layout.frames - first);
     job.decoding.Run([&job, first, count] { DecodePiece(job, first, count); });
   }
 }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -16,8 +17,11 @@ bool drawLogOn = false;
 bool pixelDrawing = true;
 std::vector<testmode::DrawRecord> drawLog;
 std::vector<std::string> openedUrls;
-bool mixWithFrames = false;
+// Read by SDL's audio thread while a test may set it.
+std::atomic<bool> mixWithFrames{false};
 bool audioLeftClosed = false;
+// Read by the decoding workers.
+std::atomic<int64_t> musicPieceFrames{0};
 
 // The audio thread may still mix while the process exits, so this is never destroyed.
 struct AudioCapture {
@@ -88,6 +92,10 @@ void SetDeviceMixStepsWithFrames(bool on) {
   mixWithFrames = on;
 }
 
+int64_t MusicPieceFrames() {
+  return musicPieceFrames;
+}
+
 namespace testmode {
 
 void Enable() {
@@ -118,6 +126,10 @@ void FailNextDrawingTarget() {
 
 void SetFixedMilliseconds(int ms) {
   fixedMilliseconds = ms;
+}
+
+void SetMusicPieceFrames(int64_t frames) {
+  musicPieceFrames = frames;
 }
 
 void SetDrawLog(bool on) {

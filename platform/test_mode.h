@@ -59,6 +59,10 @@ int PresentedFrames();
 // A fixed value for GetMilliseconds (deterministic seeds); a negative value restores the clock.
 void SetFixedMilliseconds(int ms);
 
+// Music is decoded in pieces of this many frames instead of the game's own (about 24 s), so
+// that a short track spans several; 0 restores the game's size.
+void SetMusicPieceFrames(int64_t frames);
+
 // The next switch between window and full screen fails as a display without that mode would.
 void FailNextDisplaySwitch();
 // The next window, or the next drawing target (the surface's pixels or the renderer's target

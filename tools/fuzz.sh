@@ -3,22 +3,32 @@
 # while: 20 s unless a number of seconds is given. With -p the targets run side by side instead
 # of one after another. Each target's coverage is printed as its run starts (once the seeds and
 # the corpus of earlier runs are read) and as it ends. New inputs gather in
-# build/fuzz/corpus/<target>/, faults in build/fuzz/faults/<target>/.
-# Usage: bash tools/fuzz.sh [-p] [seconds]
+# build/fuzz/corpus/<target>/, faults in build/fuzz/faults/<target>/. The last line counts the
+# targets run and those that found a fault. --media-made: the normal build's media set is made
+# already (the test command makes it, and runs suites in build/default meanwhile), so that
+# build is left alone.
+# Usage: bash tools/fuzz.sh [-p] [--media-made] [seconds]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 parallel=0
-if [ "${1:-}" = "-p" ]; then
-  parallel=1
+make_media=1
+while [ $# -gt 0 ]; do
+  case $1 in
+    -p) parallel=1 ;;
+    --media-made) make_media=0 ;;
+    *) break ;;
+  esac
   shift
-fi
+done
 seconds=${1:-20}
 out=build/fuzz
 targets=(png_fuzz ogg_fuzz wav_fuzz save_files_fuzz http_response_fuzz)
 
 # The fuzz build embeds the normal build's media set, and its seeds are made from it.
-cmake --preset default >/dev/null
-cmake --build --preset default -j"$(nproc)" --target media
+if [ $make_media -eq 1 ]; then
+  cmake --preset default >/dev/null
+  cmake --build --preset default -j"$(nproc)" --target media
+fi
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j"$(nproc)"
 
@@ -73,4 +83,5 @@ for name in "${failed[@]}"; do
   tail -n 40 "$out/$name.log"
   echo "$name found a fault (see $out/faults/$name/)"
 done
+echo "== ${#targets[@]} targets run, ${#failed[@]} found a fault"
 [ ${#failed[@]} -eq 0 ]

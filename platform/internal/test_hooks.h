@@ -3,6 +3,7 @@
 // mode is off.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/test_mode.h"
@@ -28,3 +29,5 @@ bool AudioLeftClosed();
 // Whether the mix steps with the frames, the device leaving its own stream silent.
 bool DeviceMixStepsWithFrames();
 void SetDeviceMixStepsWithFrames(bool on);
+// The frames in a piece of music a test has set, or 0 for the game's own size.
+int64_t MusicPieceFrames();

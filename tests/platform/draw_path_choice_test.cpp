@@ -1,12 +1,13 @@
 #include "platform/internal/draw_path_choice.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -18,9 +19,8 @@ struct DeviceCase {
 class GraphicsDeviceTest : public ::testing::TestWithParam<DeviceCase> {};
 
 TEST_P(GraphicsDeviceTest, TellsAGpuNodeFromTheRest) {
-  char pattern[] = "/tmp/virel_dev_XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  const std::filesystem::path folder = pattern;
+  const ScratchFolder scratch("virel_dev_");
+  const std::filesystem::path& folder = scratch.path();
   for (const std::string& node : GetParam().nodes) {
     if (node.back() == '/') {
       std::filesystem::create_directories(folder / node);
@@ -30,7 +30,6 @@ TEST_P(GraphicsDeviceTest, TellsAGpuNodeFromTheRest) {
     }
   }
   EXPECT_EQ(HasGraphicsDevice(folder.string()), GetParam().graphics);
-  std::filesystem::remove_all(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(

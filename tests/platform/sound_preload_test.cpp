@@ -8,7 +8,9 @@
 
 #include "platform/audio.h"
 #include "platform/internal/audio_device.h"
+#include "platform/internal/ogg_decode.h"
 #include "platform/memory_figures.h"
+#include "platform/test_mode.h"
 #include "tests/support/fixture_media.h"
 #include "tests/support/test_platform.h"
 
@@ -95,6 +97,35 @@ TEST_P(SoundPreloadTest, ALoadTakesOverTheDecodingStartedAheadOfIt) {
   EXPECT_EQ(std::memcmp(sound->chunk->abuf, direct->chunk->abuf, direct->chunk->alen), 0);
   EXPECT_EQ(MeasureMemory().soundSamples, 2 * static_cast<size_t>(direct->chunk->alen))
       << "the sound decoded ahead for no load is not kept";
+}
+
+// The pieces of a track are decoded side by side into memory that nobody clears first: a
+// piece that wrote short, too far or out of place leaves other bytes than the whole decode's.
+TEST(SoundPreloadPieces, ATrackOfSeveralPiecesHoldsTheSamplesOfAWholeDecode) {
+  StartTestPlatform();
+  ASSERT_EQ(DeviceFormat(), AUDIO_S16LSB) << "the device plays the decoded samples as they are";
+  ASSERT_EQ(DeviceChannels(), 2);
+  ASSERT_EQ(DeviceRate(), 44100);
+  // The two channels differ, so that swapped channels or a piece shifted by a frame show; the
+  // pieces end inside packets, and the last is shorter than the others.
+  std::vector<float> samples;
+  for (int i = 0; i < 50000; ++i) {
+    samples.push_back(0.5f * std::sin(0.031f * i));
+    samples.push_back(0.4f * std::sin(0.007f * i + 1.0f));
+  }
+  const std::vector<uint8_t> file = EncodeOgg(44100, 2, samples);
+  DecodedSound whole;
+  ASSERT_TRUE(DecodeOgg(file.data(), file.size(), &whole));
+  testmode::SetMusicPieceFrames(12000);
+  static TSound* sound = nullptr;
+  BeginLoadSound(&sound, RegisterFixture("test/pieces.ogg", file), 0);
+  FinishSoundLoads();
+  testmode::SetMusicPieceFrames(0);
+
+  ASSERT_NE(sound, nullptr);
+  ASSERT_NE(sound->chunk, nullptr);
+  ASSERT_EQ(sound->chunk->alen, whole.samples.size() * sizeof(int16_t));
+  EXPECT_EQ(std::memcmp(sound->chunk->abuf, whole.samples.data(), sound->chunk->alen), 0);
 }
 
 TEST(SoundPreloadFailures, AFileThatDoesNotDecodeEndsEmpty) {

@@ -18,21 +18,17 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scratch_folder.h"
+
 using Bytes = std::vector<uint8_t>;
 
 class SaveFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/virel_saves_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = pattern;
     previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(folder_);
+    std::filesystem::current_path(folder_.path());
   }
-  void TearDown() override {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(folder_);
-  }
+  void TearDown() override { std::filesystem::current_path(previous_); }
 
   static void WriteBytes(const std::string& name, const Bytes& bytes) {
     std::ofstream out(name, std::ios::binary);
@@ -46,14 +42,14 @@ class SaveFolderTest : public ::testing::Test {
   // The files in the folder, by name.
   std::vector<std::string> FileNames() const {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder_))
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
       names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }
 
  private:
-  std::filesystem::path folder_;
+  ScratchFolder folder_{"virel_saves_"};
   std::filesystem::path previous_;
 };
 
