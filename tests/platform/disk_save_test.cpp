@@ -1,6 +1,7 @@
 #include "platform/disk_save.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/system.h"
 #include "platform/test_mode.h"
 #include "tests/support/save_folder.h"
 
@@ -220,6 +222,29 @@ TEST_F(DiskSaveTest, FullDiskKeepsTheOldFile) {
     const FileSizeLimit fullDisk(8);
     EXPECT_FALSE(WriteFileWhole(file, kNew, &problem));
   }
+  EXPECT_EQ(problem, "File too large");
+  EXPECT_EQ(ReadBytes(file), kOld);
+  EXPECT_EQ(FileNames(), std::vector<std::string>{"save.dat"});
+}
+
+// The platform started as the program starts it, with SIGXFSZ as the process found it: a save
+// past the file-size limit fails as on a full disk, leaves no side file and says why, and the
+// program goes on (the signal would end this case's process).
+TEST_F(DiskSaveTest, FileSizeLimitFailsTheSaveLikeAFullDisk) {
+  testmode::Enable();
+  testmode::LeaveAudioClosed();
+  InitPlatformModules();
+  const std::string file = "save.dat";
+  WriteBytes(file, kOld);
+  rlimit previous;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+  rlimit limit = previous;
+  limit.rlim_cur = 8;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  std::string problem;
+  const bool saved = WriteFileWhole(file, kNew, &problem);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &previous), 0);
+  EXPECT_FALSE(saved);
   EXPECT_EQ(problem, "File too large");
   EXPECT_EQ(ReadBytes(file), kOld);
   EXPECT_EQ(FileNames(), std::vector<std::string>{"save.dat"});
