@@ -3,8 +3,9 @@
 // bits) and take its place by a rename only once the disk has all of them; a file reached
 // through a link is replaced where the link points, and the link stays. Where no side file can
 // be made or the rename fails, the file is rewritten in place: the new bytes over the old, then
-// cut to their length, so a stop in between leaves the old length. Only regular files are
-// written: a FIFO, a device or a folder in the file's place is left alone.
+// cut to their length, so a stop in between leaves the old length; a write that fails there
+// puts the old bytes back. Only regular files are written: a FIFO, a device or a folder in the
+// file's place is left alone.
 #pragma once
 
 #include <cstdint>
