@@ -232,6 +232,13 @@ bool WriteFileWhole(const std::string& path, const std::vector<uint8_t>& bytes,
   return true;
 }
 
+bool SetFileAside(const std::string& path, const std::string& suffix, std::string* aside) {
+  std::string target;
+  if (!FollowLinks(path, &target)) return false;
+  *aside = target + suffix;
+  return std::rename(target.c_str(), aside->c_str()) == 0;
+}
+
 void testmode::SetSaveStepHook(std::function<void(SaveStep)> hook) {
   saveStepHook = std::move(hook);
 }

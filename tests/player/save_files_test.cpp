@@ -193,6 +193,26 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{kProfilesFile, Bytes(212, 0x41)}, DamagedCase{kProgressFile, {}},
                       DamagedCase{kProgressFile, Bytes(15, 0x40)}));
 
+// A damaged save file that is a link keeps its link: the file it leads to is set aside beside
+// itself, the line names that file, and the next save writes where the link leads again.
+TEST_F(SaveFilesTest, DamagedFileBehindALinkIsSetAsideWhereTheLinkLeads) {
+  std::filesystem::create_directory("store");
+  const Bytes damaged = FirstBytes(PlayedProfiles(), 50);
+  WriteBytes("store/p.dat", damaged);
+  std::filesystem::create_symlink("store/p.dat", kProfilesFile);
+  testing::internal::CaptureStderr();
+  LoadProfiles();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            std::string(kProfilesFile) + " ends early and was set aside as store/p.dat.damaged\n");
+  EXPECT_EQ(std::filesystem::read_symlink(kProfilesFile), "store/p.dat");
+  EXPECT_EQ(ReadBytes("store/p.dat.damaged"), damaged);
+  EXPECT_EQ(ProfileNames[0], u"GUEST");
+
+  SaveProfiles();
+  EXPECT_TRUE(std::filesystem::is_symlink(kProfilesFile));
+  EXPECT_EQ(ReadBytes("store/p.dat"), DefaultProfiles());
+}
+
 // Continue reads the profiles file again: a file damaged since start-up leaves the slots as
 // they are in memory.
 TEST_F(SaveFilesTest, DamagedProfilesKeepTheSlotsInMemory) {
