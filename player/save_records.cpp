@@ -62,6 +62,10 @@ ProgressRecord ReadProgressRecord(SaveReader& reader) {
   return record;
 }
 
+int64_t BoundStoredHighScore(int64_t score) {
+  return std::clamp<int64_t>(score, 0, kStoredHighScoreLimit);
+}
+
 double BoundStoredTotal(double total) {
   if (!std::isfinite(total)) return 0.0;
   return std::clamp(total, 0.0, kStoredTotalLimit);

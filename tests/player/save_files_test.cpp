@@ -263,6 +263,28 @@ TEST_F(SaveFilesTest, StoredTotalsAreHeldToWhatPlayCanMake) {
   EXPECT_EQ(Score, 9007199254741492LL);
 }
 
+// A stored high score is held to what play can make, as a stored total is: a larger one would
+// show on the title and be written back, a negative one would be beaten by any game.
+TEST_F(SaveFilesTest, StoredHighScoreIsHeldToWhatPlayCanMake) {
+  const int64_t limit = int64_t{1} << 53;
+  const int64_t cases[][2] = {{-1, 0},
+                              {0, 0},
+                              {1234567, 1234567},
+                              {limit, limit},
+                              {limit + 1, limit},
+                              {int64_t{1} << 62, limit},
+                              {std::numeric_limits<int64_t>::max(), limit},
+                              {std::numeric_limits<int64_t>::min(), 0}};
+  for (const auto& [stored, read] : cases) {
+    Bytes bytes;
+    for (int i = 0; i < 8; ++i) bytes.push_back(static_cast<uint8_t>(uint64_t(stored) >> (8 * i)));
+    WriteBytes(kHighScoreFile, bytes);
+    HighScore = 77;
+    LoadHighScore();
+    EXPECT_EQ(HighScore, read) << stored;
+  }
+}
+
 // A level no save holds (the game stores 0..55) reads as "no saved game": Continue is not
 // offered, and the level start never looks it up in its per-level tables. The name and the
 // total beside it stay as read.
