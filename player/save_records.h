@@ -20,6 +20,8 @@ struct ProfileRecord {
 };
 void WriteProfileRecord(TStream* stream, const ProfileRecord& record);
 // A negative length reads no unit and leaves the name empty; each unit keeps its low 16 bits.
+// A name keeps its first MaxNameLength units, what the name entry takes, and the rest of them
+// are passed over unread.
 // A length whose units and fields would run past the end of the file leaves the reader short
 // at once, without reading them.
 ProfileRecord ReadProfileRecord(SaveReader& reader);
