@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -98,25 +99,58 @@ int CreateSideFile(const std::string& target, mode_t mode, std::string* name) {
   return -1;
 }
 
-// 0, or the errno of the write that failed.
-int WriteAll(int descriptor, const std::vector<uint8_t>& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t count = ::write(descriptor, bytes.data() + done, bytes.size() - done);
+// 0, or the errno of the write that failed; *done says how many bytes went in before it.
+int WriteAll(int descriptor, const std::vector<uint8_t>& bytes, size_t* done) {
+  *done = 0;
+  while (*done < bytes.size()) {
+    const ssize_t count = ::write(descriptor, bytes.data() + *done, bytes.size() - *done);
     if (count < 0 && errno == EINTR) continue;
     if (count <= 0) return count < 0 ? errno : ENOSPC;
-    done += static_cast<size_t>(count);
+    *done += static_cast<size_t>(count);
   }
   return 0;
 }
 
+// The file's first bytes, as many as count or the file has; false with errno on a fault.
+bool ReadStart(int descriptor, size_t count, std::vector<uint8_t>* bytes) {
+  bytes->resize(count);
+  size_t done = 0;
+  while (done < count) {
+    const ssize_t got =
+        ::pread(descriptor, bytes->data() + done, count - done, static_cast<off_t>(done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) break;
+    done += static_cast<size_t>(got);
+  }
+  bytes->resize(done);
+  return true;
+}
+
+// Undoes a rewrite in place that stopped after written bytes: the old bytes those covered go
+// back, the file gets its old length again, and both reach the disk.
+void PutBack(int descriptor, const std::vector<uint8_t>& old, size_t written, off_t length) {
+  const size_t count = std::min(written, old.size());
+  size_t done = 0;
+  while (done < count) {
+    const ssize_t put =
+        ::pwrite(descriptor, old.data() + done, count - done, static_cast<off_t>(done));
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) break;
+    done += static_cast<size_t>(put);
+  }
+  if (::ftruncate(descriptor, length) == 0) ::fsync(descriptor);
+}
+
 // Over the old bytes first and only then cut to the new length, so that a save stopped in the
-// middle leaves a file of the old length, never an empty one.
+// middle leaves a file of the old length, never an empty one. A write that fails (a full disk,
+// the file-size limit) puts the old bytes back: the file holds the old save or the new one,
+// never the start of one over the rest of the other.
 bool WriteInPlace(const std::string& target, const std::vector<uint8_t>& bytes,
                   std::string* problem) {
   // Without blocking: a FIFO that appeared since the check must not hold the game.
   Descriptor file(
-      ::open(target.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0666));
+      ::open(target.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0666));
   struct stat info;
   if (file.get() < 0 || ::fstat(file.get(), &info) != 0) {
     *problem = ErrorText(errno);
@@ -126,22 +160,38 @@ bool WriteInPlace(const std::string& target, const std::vector<uint8_t>& bytes,
     *problem = kNotRegular;
     return false;
   }
-  int error = WriteAll(file.get(), bytes);
+  // Only the bytes the new ones cover: a save file is small, whatever lies past them stays.
+  std::vector<uint8_t> old;
+  if (!ReadStart(file.get(), bytes.size(), &old)) {
+    *problem = ErrorText(errno);
+    return false;
+  }
+  size_t written = 0;
+  int error = WriteAll(file.get(), bytes, &written);
   if (error == 0) {
     StepReached(testmode::SaveStep::kWrittenInPlace);
     if (::ftruncate(file.get(), static_cast<off_t>(bytes.size())) != 0 ||
-        ::fsync(file.get()) != 0 || !file.Close()) {
+        ::fsync(file.get()) != 0) {
       error = errno;
     }
   }
-  if (error != 0) *problem = ErrorText(error);
-  return error == 0;
+  if (error != 0) {
+    PutBack(file.get(), old, written, info.st_size);
+    *problem = ErrorText(error);
+    return false;
+  }
+  if (!file.Close()) {
+    *problem = ErrorText(errno);
+    return false;
+  }
+  return true;
 }
 
 // 0 once the side file holds every byte on disk, else the errno of the step that failed.
 int FillSideFile(Descriptor& file, const std::vector<uint8_t>& bytes, const struct stat* old) {
   if (old && ::fchmod(file.get(), old->st_mode & 07777) != 0) return errno;
-  const int error = WriteAll(file.get(), bytes);
+  size_t written = 0;
+  const int error = WriteAll(file.get(), bytes, &written);
   if (error != 0) return error;
   if (::fsync(file.get()) != 0 || !file.Close()) return errno;
   return 0;
@@ -180,6 +230,13 @@ bool WriteFileWhole(const std::string& path, const std::vector<uint8_t>& bytes,
   // The rename itself reaches the disk only with the folder.
   FlushFolder(target);
   return true;
+}
+
+bool SetFileAside(const std::string& path, const std::string& suffix, std::string* aside) {
+  std::string target;
+  if (!FollowLinks(path, &target)) return false;
+  *aside = target + suffix;
+  return std::rename(target.c_str(), aside->c_str()) == 0;
 }
 
 void testmode::SetSaveStepHook(std::function<void(SaveStep)> hook) {

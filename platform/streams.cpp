@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -39,6 +40,13 @@ class DiskStream : public TStream {
     const off_t offset = ::ftello(file_);
     if (::fstat(::fileno(file_), &info) != 0 || offset < 0) return -1;
     return info.st_size > offset ? info.st_size - offset : 0;
+  }
+  // Moves ahead in the file without reading, never past its end.
+  int64_t Skip(int64_t count) override {
+    const int64_t left = BytesLeft();
+    if (left < 0) return TStream::Skip(count);
+    const int64_t step = std::clamp<int64_t>(count, 0, left);
+    return ::fseeko(file_, static_cast<off_t>(step), SEEK_CUR) == 0 ? step : 0;
   }
 
  private:
@@ -138,6 +146,10 @@ TStream* OpenByteSink(std::vector<uint8_t>* bytes) {
 
 int64_t StreamBytesLeft(TStream* stream) {
   return stream ? stream->BytesLeft() : 0;
+}
+
+int64_t SkipBytes(TStream* stream, int64_t count) {
+  return stream ? stream->Skip(count) : 0;
 }
 
 int StreamEof(TStream* stream) {

@@ -30,6 +30,9 @@ TStream* OpenByteSink(std::vector<uint8_t>* bytes);
 // The bytes a file or embedded stream has left to read; -1 where that is not known (a
 // socket). Null gives 0.
 int64_t StreamBytesLeft(TStream* stream);
+// Passes over up to count bytes without reading them one by one (a disk or embedded file moves
+// ahead at once); returns how many it passed, fewer at the end (no read error). Null gives 0.
+int64_t SkipBytes(TStream* stream, int64_t count);
 // 1 when no unread byte is left.
 int StreamEof(TStream* stream);
 

@@ -50,6 +50,9 @@ void InitPlatformModules() {
   static bool done = false;
   if (done) return;
   done = true;
+  // A write past the file-size limit fails as on a full disk instead of ending the program.
+  // First of all: opening the audio device may write a file too.
+  std::signal(SIGXFSZ, SIG_IGN);
   // Before SDL starts here: the child that asks the OpenGL driver must not share its state.
   StartRendererProbe();
   if (!StartVideoQuietly()) EndWithoutDisplay(SDL_GetError());

@@ -1,7 +1,6 @@
 #include "player/damaged_save.h"
 
-#include <cstdio>
-
+#include "platform/disk_save.h"
 #include "platform/streams.h"
 #include "platform/system.h"
 #include "player/save_reader.h"
@@ -11,8 +10,8 @@ namespace {
 const char* const kDamagedSuffix = ".damaged";
 
 void SetAside(const std::string& path) {
-  const std::string aside = path + kDamagedSuffix;
-  if (std::rename(path.c_str(), aside.c_str()) == 0) {
+  std::string aside;
+  if (SetFileAside(path, kDamagedSuffix, &aside)) {
     PrintErrorLine(path + " ends early and was set aside as " + aside);
   } else {
     PrintErrorLine(path + " ends early and could not be set aside");

@@ -1,6 +1,7 @@
 // Reading a save file that may be damaged. A file that ends before its reader has all its
-// fields is set aside under its own name plus ".damaged" (replacing an older one), one line on
-// standard error names it, and the game goes on as if the file were missing; its next save
+// fields is set aside under its own name plus ".damaged" (replacing an older one; a save file
+// that is a link keeps its link, and the file it leads to is set aside beside itself), one line
+// on standard error names it, and the game goes on as if the file were missing; its next save
 // writes a fresh one.
 #pragma once
 

@@ -23,7 +23,7 @@ void LoadHighScore() {
   int64_t stored = 0;
   if (ReadSaveFile(SaveFolder + kHighScoreFile,
                    [&](SaveReader& reader) { stored = reader.Long(); })) {
-    HighScore = stored;
+    HighScore = BoundStoredHighScore(stored);
   }
 }
 

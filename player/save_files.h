@@ -9,7 +9,8 @@
 // Put in front of every save-file name; empty: the program's own folder.
 extern std::string SaveFolder;
 
-// "player_highscore.dat": HighScore as one 64-bit integer, 8 bytes.
+// "player_highscore.dat": HighScore as one 64-bit integer, 8 bytes. A stored high score is held
+// to what a game can reach (BoundStoredHighScore).
 void LoadHighScore();
 void SaveHighScore(int64_t score);
 // "player_profiles_data.dat": the five slots' names, levels and totals, slot 0 first. A total

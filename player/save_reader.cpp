@@ -22,6 +22,10 @@ bool SaveReader::Expect(int64_t bytes) {
   return whole_;
 }
 
+void SaveReader::Skip(int64_t bytes) {
+  if (whole_ && SkipBytes(stream_, bytes) < bytes) whole_ = false;
+}
+
 int32_t SaveReader::Int() {
   return static_cast<int32_t>(LittleEndian(4));
 }

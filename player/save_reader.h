@@ -18,6 +18,8 @@ class SaveReader {
   bool Whole() const { return whole_; }
   // False, and the file marked as not read whole, when fewer than bytes are left to read.
   bool Expect(int64_t bytes);
+  // Passes over bytes without reading them; the file is not read whole when fewer are left.
+  void Skip(int64_t bytes);
 
  private:
   uint64_t LittleEndian(int size);

@@ -6,6 +6,7 @@
 
 #include "board/level_state.h"
 #include "platform/streams.h"
+#include "player/name_entry.h"
 #include "player/save_reader.h"
 
 namespace {
@@ -42,9 +43,13 @@ ProfileRecord ReadProfileRecord(SaveReader& reader) {
   if (length > 0 && !reader.Expect(kUnitSize * static_cast<int64_t>(length) + kRecordTail)) {
     return record;
   }
-  for (int32_t i = 0; i < length && reader.Whole(); ++i) {
+  // A name keeps the units the name entry takes; the rest are passed over unread, so a stored
+  // name of any length costs no more than one the game wrote.
+  const int32_t kept = std::min(length, MaxNameLength);
+  for (int32_t i = 0; i < kept && reader.Whole(); ++i) {
     record.name += static_cast<char16_t>(reader.Int() & 0xFFFF);
   }
+  if (length > kept) reader.Skip(kUnitSize * static_cast<int64_t>(length - kept));
   record.level = reader.Int();
   record.score = reader.Double();
   return record;
@@ -60,6 +65,10 @@ ProgressRecord ReadProgressRecord(SaveReader& reader) {
   record.level = reader.Double();
   record.score = reader.Double();
   return record;
+}
+
+int64_t BoundStoredHighScore(int64_t score) {
+  return std::clamp<int64_t>(score, 0, kStoredHighScoreLimit);
 }
 
 double BoundStoredTotal(double total) {

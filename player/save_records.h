@@ -1,6 +1,7 @@
 // The records of the save files as they stand in the bytes, read from and written to a
-// stream, the bound on a stored total and the truncations that turn the stored doubles into the
-// game's whole numbers. A record read past the end of its file leaves the reader short.
+// stream, the bounds on a stored total and high score and the truncations that turn the stored
+// doubles into the game's whole numbers. A record read past the end of its file leaves the
+// reader short.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,8 @@ struct ProfileRecord {
 };
 void WriteProfileRecord(TStream* stream, const ProfileRecord& record);
 // A negative length reads no unit and leaves the name empty; each unit keeps its low 16 bits.
+// A name keeps its first MaxNameLength units, what the name entry takes, and the rest of them
+// are passed over unread.
 // A length whose units and fields would run past the end of the file leaves the reader short
 // at once, without reading them.
 ProfileRecord ReadProfileRecord(SaveReader& reader);
@@ -41,6 +44,10 @@ constexpr double kStoredTotalLimit = 9007199254740992.0;  // 2 to the 53rd
 // A stored total held to 0..kStoredTotalLimit: play never makes a total negative. One that is
 // not a finite number is no total the game wrote, and reads as 0.
 double BoundStoredTotal(double total);
+// The largest high score read from a file: the same bound as for a total, for the same reasons.
+// A stored high score is held to 0..kStoredHighScoreLimit.
+constexpr int64_t kStoredHighScoreLimit = static_cast<int64_t>(kStoredTotalLimit);
+int64_t BoundStoredHighScore(int64_t score);
 // A stored level outside 0..LastLevel reads as 0, no saved game: the level start would look it
 // up outside its per-level tables.
 int32_t BoundStoredLevel(int32_t level);

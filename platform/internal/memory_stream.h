@@ -22,6 +22,11 @@ class MemoryStream : public TStream {
   void Write(const void*, int) override {}
   bool AtEnd() override { return offset_ >= size_; }
   int64_t BytesLeft() override { return static_cast<int64_t>(size_ - offset_); }
+  int64_t Skip(int64_t count) override {
+    const size_t step = static_cast<size_t>(std::clamp<int64_t>(count, 0, BytesLeft()));
+    offset_ += step;
+    return static_cast<int64_t>(step);
+  }
 
  private:
   const uint8_t* data_;

@@ -1,6 +1,7 @@
 // The stream object behind the byte-stream calls: one subclass per kind of source.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 class TStream {
@@ -13,4 +14,16 @@ class TStream {
   virtual bool AtEnd() = 0;
   // The bytes left to read, -1 when the source does not know (a socket).
   virtual int64_t BytesLeft() { return -1; }
+  // Passes over up to count bytes; how many it passed. Here by reading them a chunk at a time,
+  // for a source that cannot move ahead without reading.
+  virtual int64_t Skip(int64_t count) {
+    uint8_t chunk[4096];
+    int64_t done = 0;
+    while (done < count) {
+      const int read = Read(chunk, static_cast<int>(std::min<int64_t>(sizeof chunk, count - done)));
+      if (read <= 0) break;
+      done += read;
+    }
+    return done;
+  }
 };

@@ -1,7 +1,9 @@
 #!/bin/bash
-# Damaged save files do not stop the game: a profiles file cut short and an empty high-score
-# file lie beside the program. It reaches the title, sets both aside as ".damaged" with one line
-# each on standard error, and New game's level start writes both files whole again.
+# Damaged save files do not stop the game: an empty high-score file lies beside the program,
+# and the profiles file is a link to a file cut short in a folder of its own. It reaches the
+# title, sets both aside as ".damaged" with one line each on standard error (the linked one
+# beside the file the link leads to, the link kept), and New game's level start writes both
+# files whole again, the profiles where the link leads.
 # Usage: damaged_save_test.sh <path-to-virel> <build-dir>; output lands in <build-dir>/e2e/.
 set -u
 . "$(dirname "$0")/harness.sh"
@@ -10,24 +12,31 @@ e2e_setup "$1" "$2"
 PROFILES=player_profiles_data.dat
 HIGHSCORE=player_highscore.dat
 GAME=$E2E_OUT/game
-mkdir -p "$GAME"
+STORE=$E2E_OUT/store
+LINKED=../store/p.dat
+mkdir -p "$GAME" "$STORE"
 # 100 bytes whose first name length runs far past the end of the file.
-head -c 100 /dev/zero | tr '\0' 'A' >"$GAME/$PROFILES"
+head -c 100 /dev/zero | tr '\0' 'A' >"$STORE/p.dat"
+ln -s $LINKED "$GAME/$PROFILES"
 : >"$GAME/$HIGHSCORE"
-cp "$GAME/$PROFILES" "$E2E_OUT/planted_profiles"
+cp "$STORE/p.dat" "$E2E_OUT/planted_profiles"
 
 e2e_start_game
 # Both files are read once the loading is done, just before the title shows.
 e2e_watch_startup
 [ "$(grep -c 'ends early and was set aside as' "$E2E_OUT/stderr.txt")" -eq 2 ] ||
   e2e_fail "no line on standard error set the damaged files aside: $(cat "$E2E_OUT/stderr.txt")"
-for file in $PROFILES $HIGHSCORE; do
-  grep -qx "$file ends early and was set aside as $file.damaged" "$E2E_OUT/stderr.txt" ||
-    e2e_fail "standard error does not name $file"
-  [ ! -e "$GAME/$file" ] || e2e_fail "$file is still in place"
-done
-cmp -s "$GAME/$PROFILES.damaged" "$E2E_OUT/planted_profiles" ||
-  e2e_fail "$PROFILES.damaged does not hold the damaged bytes"
+grep -qx "$HIGHSCORE ends early and was set aside as $HIGHSCORE.damaged" "$E2E_OUT/stderr.txt" ||
+  e2e_fail "standard error does not name $HIGHSCORE"
+[ ! -e "$GAME/$HIGHSCORE" ] || e2e_fail "$HIGHSCORE is still in place"
+grep -qx "$PROFILES ends early and was set aside as $LINKED.damaged" "$E2E_OUT/stderr.txt" ||
+  e2e_fail "standard error does not name $LINKED"
+[ "$(readlink "$GAME/$PROFILES")" = $LINKED ] || e2e_fail "the link $PROFILES was not kept"
+[ ! -e "$STORE/p.dat" ] || e2e_fail "$LINKED is still in place"
+cmp -s "$STORE/p.dat.damaged" "$E2E_OUT/planted_profiles" ||
+  e2e_fail "$LINKED.damaged does not hold the damaged bytes"
+[ "$(ls "$GAME" | tr '\n' ' ')" = "$HIGHSCORE.damaged $PROFILES virel " ] ||
+  e2e_fail "other files beside the saves: $(ls "$GAME")"
 [ -f "$GAME/$HIGHSCORE.damaged" ] && [ ! -s "$GAME/$HIGHSCORE.damaged" ] ||
   e2e_fail "$HIGHSCORE.damaged is not the empty file"
 
@@ -35,10 +44,11 @@ cmp -s "$GAME/$PROFILES.damaged" "$E2E_OUT/planted_profiles" ||
 e2e_click 400 400
 e2e_run_frames 240
 [ -e "$GAME/$PROFILES" ] && [ -e "$GAME/$HIGHSCORE" ] || e2e_fail "New game wrote no save files"
+[ "$(readlink "$GAME/$PROFILES")" = $LINKED ] || e2e_fail "the save replaced the link $PROFILES"
 
 # The default slots with slot 0 at level 1: 212 bytes; the high score 0: 8 zero bytes.
 profiles=$(od -An -v -tx1 "$GAME/$PROFILES" | tr -s ' \n' ' ')
-[ "$(stat -c %s "$GAME/$PROFILES")" -eq 212 ] || e2e_fail "$PROFILES is not 212 bytes"
+[ "$(stat -L -c %s "$GAME/$PROFILES")" -eq 212 ] || e2e_fail "$PROFILES is not 212 bytes"
 case "$profiles" in
   " 05 00 00 00 47 00 00 00 55 00 00 00 45 00 00 00 53 00 00 00 54 00 00 00 01 00 00 00 "*) ;;
   *) e2e_fail "$PROFILES does not start with GUEST at level 1:$profiles" ;;

@@ -61,9 +61,10 @@ e2e_setup() {
   export DISPLAY=":$n"
 }
 
-# e2e_start_game: runs a copy of the program from a folder of its own, so the save files it
-# writes beside itself start empty and stay out of the build tree, with its output captured;
-# the gate holds it after its first frame, and E2E_WINDOW is the window that frame went to.
+# e2e_start_game [<command>...]: runs a copy of the program from a folder of its own, so the
+# save files it writes beside itself start empty and stay out of the build tree, with its
+# output captured, through the command when one is given (prlimit, say); the gate holds it
+# after its first frame, and E2E_WINDOW is the window that frame went to.
 # Under the sanitizer build the leak check at exit is off: what it finds there is in the
 # desktop libraries SDL loads (and unloads), and it would turn the exit status into its own;
 # the gate comes before the sanitizer's runtime in the load order, which it must be told.
@@ -74,7 +75,7 @@ e2e_start_game() {
   cp "$E2E_VIREL" "$E2E_GAME_DIR/virel"
   echo 1 >"$E2E_GATE/run_to"
   VIREL_FRAME_GATE=$E2E_GATE LD_PRELOAD=$E2E_GATE_LIB \
-    "$E2E_GAME_DIR/virel" >"$E2E_OUT/stdout.txt" 2>"$E2E_OUT/stderr.txt" &
+    "$@" "$E2E_GAME_DIR/virel" >"$E2E_OUT/stdout.txt" 2>"$E2E_OUT/stderr.txt" &
   E2E_GAME_PID=$!
   e2e_run_to 1
 }

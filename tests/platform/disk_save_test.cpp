@@ -1,6 +1,7 @@
 #include "platform/disk_save.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/system.h"
 #include "platform/test_mode.h"
 #include "tests/support/save_folder.h"
 
@@ -224,6 +226,69 @@ TEST_F(DiskSaveTest, FullDiskKeepsTheOldFile) {
   EXPECT_EQ(ReadBytes(file), kOld);
   EXPECT_EQ(FileNames(), std::vector<std::string>{"save.dat"});
 }
+
+// The platform started as the program starts it, with SIGXFSZ as the process found it: a save
+// past the file-size limit fails as on a full disk, leaves no side file and says why, and the
+// program goes on (the signal would end this case's process).
+TEST_F(DiskSaveTest, FileSizeLimitFailsTheSaveLikeAFullDisk) {
+  testmode::Enable();
+  testmode::LeaveAudioClosed();
+  InitPlatformModules();
+  const std::string file = "save.dat";
+  WriteBytes(file, kOld);
+  rlimit previous;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+  rlimit limit = previous;
+  limit.rlim_cur = 8;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  std::string problem;
+  const bool saved = WriteFileWhole(file, kNew, &problem);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &previous), 0);
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(problem, "File too large");
+  EXPECT_EQ(ReadBytes(file), kOld);
+  EXPECT_EQ(FileNames(), std::vector<std::string>{"save.dat"});
+}
+
+struct BrokenRewrite {
+  const char* name;
+  Bytes old;
+  Bytes fresh;
+  rlim_t room;
+};
+
+void PrintTo(const BrokenRewrite& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class RewriteInPlaceThatFails : public DiskSaveTest,
+                                public ::testing::WithParamInterface<BrokenRewrite> {};
+
+// A rewrite in place that the disk stops partway puts the old bytes back and the old length:
+// never the new save's start over the old one's end (a profiles file whose first slots are new
+// and last slots old would read whole).
+TEST_P(RewriteInPlaceThatFails, LeavesTheOldFile) {
+  const BrokenRewrite& c = GetParam();
+  const std::string file = std::string(250, 'n');
+  WriteBytes(file, c.old);
+  std::string problem;
+  {
+    const FileSizeLimit fullDisk(c.room);
+    EXPECT_FALSE(WriteFileWhole(file, c.fresh, &problem));
+  }
+  EXPECT_EQ(problem, "File too large");
+  EXPECT_EQ(ReadBytes(file), c.old);
+  EXPECT_EQ(FileNames().size(), 1u);
+
+  EXPECT_TRUE(Save(file, c.fresh));
+  EXPECT_EQ(ReadBytes(file), c.fresh);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, RewriteInPlaceThatFails,
+    ::testing::Values(BrokenRewrite{"OldLonger", Bytes(300, 0x99), Bytes(212, 0x11), 150},
+                      BrokenRewrite{"OldShorter", Bytes(40, 0x99), Bytes(64, 0x11), 50}),
+    [](const ::testing::TestParamInfo<BrokenRewrite>& info) { return info.param.name; });
 
 // Two copies of the game saving into one folder, each its own size, round after round: each
 // rename puts a whole file in place, so the file always holds one copy's bytes entire.

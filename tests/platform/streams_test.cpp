@@ -113,6 +113,33 @@ TEST(Streams, DiskReadsOpenRegularFilesOnly) {
   std::remove(path.c_str());
 }
 
+// A skip moves ahead over a disk or embedded file, after buffered reads too, and stops at the
+// end: reads go on from the byte after it.
+TEST(Streams, SkipMovesAheadAndStopsAtTheEnd) {
+  const std::string path = TempPath("streams_skip.dat");
+  TStream* out = OpenFileForWrite(path);
+  for (int32_t i = 0; i < 100; ++i) WriteInt(out, i);
+  CloseStream(out);
+  static const char data[400] = {};
+  AddEmbeddedFile("skip.dat", data, sizeof data);
+  for (const std::string& name : {path, std::string("incbin::skip.dat")}) {
+    TStream* in = OpenFileForRead(name);
+    ASSERT_NE(in, nullptr) << name;
+    ReadInt(in);
+    EXPECT_EQ(SkipBytes(in, 4 * 50), 200) << name;
+    EXPECT_EQ(StreamBytesLeft(in), 196) << name;
+    const int32_t next = ReadInt(in);
+    if (name == path) {
+      EXPECT_EQ(next, 51);
+    }
+    EXPECT_EQ(SkipBytes(in, 1000), 192) << name;
+    EXPECT_EQ(StreamEof(in), 1) << name;
+    EXPECT_EQ(SkipBytes(in, 4), 0) << name;
+    CloseStream(in);
+  }
+  std::remove(path.c_str());
+}
+
 TEST(Streams, ByteSinkCollectsWhatIsWritten) {
   std::vector<uint8_t> bytes;
   TStream* sink = OpenByteSink(&bytes);

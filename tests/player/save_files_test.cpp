@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iterator>
 #include <limits>
@@ -41,6 +42,17 @@ Bytes PlayedProfiles() {
   PutRecord(bytes, {}, 0, 0.0);
   PutRecord(bytes, {'E', 'M', 'P', 'T', 'Y', ' ', '3'}, 0, 0.0);
   PutRecord(bytes, {'A', 'B'}, 3, 1500.0);
+  return bytes;
+}
+
+// A first slot whose 20-unit name is longer than the name entry makes.
+Bytes LongNameProfiles() {
+  std::vector<int32_t> units;
+  for (int32_t i = 0; i < 20; ++i) units.push_back('a' + i);
+  Bytes bytes;
+  PutRecord(bytes, units, 9, 1234.0);
+  PutRecord(bytes, {'B', 'O'}, 3, 56.0);
+  for (int slot = 2; slot < ProfileCount; ++slot) PutRecord(bytes, {'X'}, 0, 0.0);
   return bytes;
 }
 
@@ -189,9 +201,31 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{kProfilesFile, FirstBytes(DefaultProfiles(), 100)},
                       DamagedCase{kProfilesFile, FirstBytes(DefaultProfiles(), 211)},
                       DamagedCase{kProfilesFile, FirstBytes(PlayedProfiles(), 3)},
+                      // Cut among the units of a name past the fourteenth.
+                      DamagedCase{kProfilesFile, FirstBytes(LongNameProfiles(), 70)},
                       // Garbage whose first name length runs past the end of the file.
                       DamagedCase{kProfilesFile, Bytes(212, 0x41)}, DamagedCase{kProgressFile, {}},
                       DamagedCase{kProgressFile, Bytes(15, 0x40)}));
+
+// A damaged save file that is a link keeps its link: the file it leads to is set aside beside
+// itself, the line names that file, and the next save writes where the link leads again.
+TEST_F(SaveFilesTest, DamagedFileBehindALinkIsSetAsideWhereTheLinkLeads) {
+  std::filesystem::create_directory("store");
+  const Bytes damaged = FirstBytes(PlayedProfiles(), 50);
+  WriteBytes("store/p.dat", damaged);
+  std::filesystem::create_symlink("store/p.dat", kProfilesFile);
+  testing::internal::CaptureStderr();
+  LoadProfiles();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            std::string(kProfilesFile) + " ends early and was set aside as store/p.dat.damaged\n");
+  EXPECT_EQ(std::filesystem::read_symlink(kProfilesFile), "store/p.dat");
+  EXPECT_EQ(ReadBytes("store/p.dat.damaged"), damaged);
+  EXPECT_EQ(ProfileNames[0], u"GUEST");
+
+  SaveProfiles();
+  EXPECT_TRUE(std::filesystem::is_symlink(kProfilesFile));
+  EXPECT_EQ(ReadBytes("store/p.dat"), DefaultProfiles());
+}
 
 // Continue reads the profiles file again: a file damaged since start-up leaves the slots as
 // they are in memory.
@@ -241,6 +275,28 @@ TEST_F(SaveFilesTest, StoredTotalsAreHeldToWhatPlayCanMake) {
   ApplyProfileProgress();
   AddScore(500, 2);
   EXPECT_EQ(Score, 9007199254741492LL);
+}
+
+// A stored high score is held to what play can make, as a stored total is: a larger one would
+// show on the title and be written back, a negative one would be beaten by any game.
+TEST_F(SaveFilesTest, StoredHighScoreIsHeldToWhatPlayCanMake) {
+  const int64_t limit = int64_t{1} << 53;
+  const int64_t cases[][2] = {{-1, 0},
+                              {0, 0},
+                              {1234567, 1234567},
+                              {limit, limit},
+                              {limit + 1, limit},
+                              {int64_t{1} << 62, limit},
+                              {std::numeric_limits<int64_t>::max(), limit},
+                              {std::numeric_limits<int64_t>::min(), 0}};
+  for (const auto& [stored, read] : cases) {
+    Bytes bytes;
+    for (int i = 0; i < 8; ++i) bytes.push_back(static_cast<uint8_t>(uint64_t(stored) >> (8 * i)));
+    WriteBytes(kHighScoreFile, bytes);
+    HighScore = 77;
+    LoadHighScore();
+    EXPECT_EQ(HighScore, read) << stored;
+  }
 }
 
 // A level no save holds (the game stores 0..55) reads as "no saved game": Continue is not
@@ -394,6 +450,45 @@ TEST_F(SaveFilesTest, SpecialFilesAreNotReadAndNotSetAside) {
   EXPECT_EQ(FileNames(), (std::vector<std::string>{kHighScoreFile, kProfilesFile, kProgressFile}));
   EXPECT_TRUE(std::filesystem::is_fifo(kHighScoreFile));
   EXPECT_TRUE(std::filesystem::is_symlink(kProfilesFile));
+  alarm(0);
+}
+
+// A stored name keeps the 14 units the name entry takes; the rest of it is passed over and the
+// record's level and total and the later records read as usual.
+TEST_F(SaveFilesTest, LongStoredNameKeepsItsFirstFourteenUnits) {
+  WriteBytes(kProfilesFile, LongNameProfiles());
+  LoadProfiles();
+  EXPECT_EQ(ProfileNames[0], u"abcdefghijklmn");
+  EXPECT_EQ(ProfileLevel[0], 9);
+  EXPECT_EQ(ProfileScore[0], 1234.0);
+  EXPECT_EQ(ProfileNames[1], u"BO");
+  EXPECT_EQ(ProfileLevel[1], 3);
+  EXPECT_EQ(ProfileScore[1], 56.0);
+  EXPECT_EQ(ProfileNames[4], u"X");
+}
+
+// A name of a hundred million units costs no more than a short one: its units are never read
+// one by one (through them the title took over a minute to show). The file is sparse, its name
+// a gap of 400 MB.
+TEST_F(SaveFilesTest, HugeStoredNameIsPassedOverUnread) {
+  alarm(20);
+  constexpr int32_t kUnits = 100000000;
+  Bytes start;
+  PutInt(start, kUnits);
+  for (int i = 0; i < 14; ++i) PutInt(start, 'H');
+  WriteBytes(kProfilesFile, start);
+  std::filesystem::resize_file(kProfilesFile, 4 + 4 * uintmax_t{kUnits});
+  Bytes rest;
+  PutInt(rest, 7);
+  PutDouble(rest, 70.0);
+  for (int slot = 1; slot < ProfileCount; ++slot) PutRecord(rest, {'X'}, 0, 0.0);
+  std::ofstream(kProfilesFile, std::ios::binary | std::ios::app)
+      .write(reinterpret_cast<const char*>(rest.data()), static_cast<std::streamsize>(rest.size()));
+  LoadProfiles();
+  EXPECT_EQ(ProfileNames[0], String(14, u'H'));
+  EXPECT_EQ(ProfileLevel[0], 7);
+  EXPECT_EQ(ProfileScore[0], 70.0);
+  EXPECT_EQ(ProfileNames[1], u"X");
   alarm(0);
 }
 
