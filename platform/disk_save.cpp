@@ -232,11 +232,19 @@ bool WriteFileWhole(const std::string& path, const std::vector<uint8_t>& bytes,
   return true;
 }
 
-bool SetFileAside(const std::string& path, const std::string& suffix, std::string* aside) {
+bool SetFileAside(const std::string& path, const std::string& suffix, std::string* aside,
+                  std::string* problem) {
   std::string target;
-  if (!FollowLinks(path, &target)) return false;
+  if (!FollowLinks(path, &target)) {
+    *problem = ErrorText(ELOOP);
+    return false;
+  }
   *aside = target + suffix;
-  return std::rename(target.c_str(), aside->c_str()) == 0;
+  if (std::rename(target.c_str(), aside->c_str()) != 0) {
+    *problem = ErrorText(errno);
+    return false;
+  }
+  return true;
 }
 
 void testmode::SetSaveStepHook(std::function<void(SaveStep)> hook) {

@@ -17,5 +17,6 @@ bool WriteFileWhole(const std::string& path, const std::vector<uint8_t>& bytes,
                     std::string* problem);
 // Renames the file at path, or the file its links lead to (the links stay), to that file's own
 // name plus suffix, replacing whatever had that name. *aside is the new name; false when the
-// file could not be moved.
-bool SetFileAside(const std::string& path, const std::string& suffix, std::string* aside);
+// file could not be moved, and *problem says why.
+bool SetFileAside(const std::string& path, const std::string& suffix, std::string* aside,
+                  std::string* problem);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -24,7 +25,9 @@ class DiskStream : public TStream {
   explicit DiskStream(std::FILE* file) : file_(file) {}
   ~DiskStream() override { std::fclose(file_); }
   int Read(void* buffer, int size) override {
-    return static_cast<int>(std::fread(buffer, 1, static_cast<size_t>(size), file_));
+    const size_t count = std::fread(buffer, 1, static_cast<size_t>(size), file_);
+    if (count < static_cast<size_t>(size) && std::ferror(file_)) fault_ = errno;
+    return static_cast<int>(count);
   }
   void Write(const void* data, int size) override {
     std::fwrite(data, 1, static_cast<size_t>(size), file_);
@@ -48,9 +51,11 @@ class DiskStream : public TStream {
     const int64_t step = std::clamp<int64_t>(count, 0, left);
     return ::fseeko(file_, static_cast<off_t>(step), SEEK_CUR) == 0 ? step : 0;
   }
+  int Fault() override { return fault_; }
 
  private:
   std::FILE* file_;
+  int fault_ = 0;
 };
 
 // Collects what is written in memory.
@@ -68,19 +73,43 @@ class ByteSink : public TStream {
   std::vector<uint8_t>* bytes_;
 };
 
+// Null, with why in *refusal and *reason.
+std::FILE* Refuse(ReadRefusal kind, int error, ReadRefusal* refusal, std::string* reason) {
+  *refusal = kind;
+  *reason = kind == ReadRefusal::kFault ? std::strerror(error) : "";
+  return nullptr;
+}
+
 // A regular file opened for reading; anything else (a FIFO, a device, a folder) is refused at
 // once instead of waiting for a writer or reading without end.
-std::FILE* OpenRegularFile(const std::string& path) {
+std::FILE* OpenRegularFile(const std::string& path, ReadRefusal* refusal, std::string* reason) {
   const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (descriptor < 0) return nullptr;
   struct stat info;
-  if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+  if (descriptor < 0) {
+    const int error = errno;
+    // A path through something that is no folder cannot hold the file either.
+    if (error == ENOENT || error == ENOTDIR) {
+      return Refuse(ReadRefusal::kMissing, 0, refusal, reason);
+    }
+    // A socket, say, that cannot be opened at all.
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+      return Refuse(ReadRefusal::kNotRegular, 0, refusal, reason);
+    }
+    return Refuse(ReadRefusal::kFault, error, refusal, reason);
+  }
+  const bool known = ::fstat(descriptor, &info) == 0;
+  const int error = errno;
+  if (!known || !S_ISREG(info.st_mode)) {
     ::close(descriptor);
-    return nullptr;
+    return Refuse(known ? ReadRefusal::kNotRegular : ReadRefusal::kFault, error, refusal, reason);
   }
   ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
   std::FILE* file = ::fdopen(descriptor, "rb");
-  if (!file) ::close(descriptor);
+  if (!file) {
+    const int failure = errno;
+    ::close(descriptor);
+    return Refuse(ReadRefusal::kFault, failure, refusal, reason);
+  }
   return file;
 }
 
@@ -120,14 +149,14 @@ TStream* OpenFileForRead(const std::string& path) {
     const void* data = FindEmbeddedFile(path.substr(kEmbeddedPrefix.size()), &size);
     return data ? new MemoryStream(data, size) : nullptr;
   }
-  std::FILE* file = OpenRegularFile(path);
-  return file ? new DiskStream(file) : nullptr;
+  ReadRefusal refusal;
+  std::string reason;
+  return OpenDiskFileForRead(path, &refusal, &reason);
 }
 
-bool IsSpecialFile(const std::string& path) {
-  if (path.compare(0, kEmbeddedPrefix.size(), kEmbeddedPrefix) == 0) return false;
-  struct stat info;
-  return ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
+TStream* OpenDiskFileForRead(const std::string& path, ReadRefusal* refusal, std::string* reason) {
+  std::FILE* file = OpenRegularFile(path, refusal, reason);
+  return file ? new DiskStream(file) : nullptr;
 }
 
 TStream* OpenFileForWrite(const std::string& path) {
@@ -154,6 +183,11 @@ int64_t SkipBytes(TStream* stream, int64_t count) {
 
 int StreamEof(TStream* stream) {
   return !stream || stream->AtEnd() ? 1 : 0;
+}
+
+std::string StreamFault(TStream* stream) {
+  const int fault = stream ? stream->Fault() : 0;
+  return fault != 0 ? std::strerror(fault) : "";
 }
 
 int32_t ReadInt(TStream* stream) {

@@ -14,8 +14,13 @@ class TStream;
 // disk file relative to the program's folder. Null when it cannot be opened, and at once for
 // anything but a regular file (a FIFO, a device, a folder), which is never waited on.
 TStream* OpenFileForRead(const std::string& path);
-// True when path names something on disk other than a regular file, links followed.
-bool IsSpecialFile(const std::string& path);
+// Why a disk file gives no stream to read: nothing is there (nor where its links lead),
+// something other than a regular file is, or the system refuses it (a permission, an I/O
+// error, a circle of links).
+enum class ReadRefusal { kMissing, kNotRegular, kFault };
+// OpenFileForRead for a disk file, saying why when it gives null: *refusal, and for a fault
+// *reason in the system's words ("Permission denied").
+TStream* OpenDiskFileForRead(const std::string& path, ReadRefusal* refusal, std::string* reason);
 // Creates or truncates a disk file. Null when it cannot be opened.
 TStream* OpenFileForWrite(const std::string& path);
 // Flushes and closes; the stream is gone afterwards. Null is ignored.
@@ -35,6 +40,9 @@ int64_t StreamBytesLeft(TStream* stream);
 int64_t SkipBytes(TStream* stream, int64_t count);
 // 1 when no unread byte is left.
 int StreamEof(TStream* stream);
+// Why a read found fewer bytes than it asked for before the end: the system's words for a
+// disk read that failed ("Input/output error"); empty while no read has failed. Null gives "".
+std::string StreamFault(TStream* stream);
 
 int32_t ReadInt(TStream* stream);
 int64_t ReadLong(TStream* stream);

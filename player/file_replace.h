@@ -11,5 +11,6 @@ class TStream;
 
 // Writes the bytes that write gives into path. A save that fails (a folder or file the player
 // cannot write, a full disk, a FIFO or device in the file's place) changes nothing else and
-// says so in one line on standard error that names the file; the next save tries again.
+// says so in one line on standard error that names the file; the next save tries again. A file
+// that could not be read is left alone: its saves write nothing and say nothing more.
 void ReplaceFile(const std::string& path, const std::function<void(TStream*)>& write);

@@ -7,8 +7,10 @@
 uint64_t SaveReader::LittleEndian(int size) {
   uint8_t bytes[8];
   // Once the file has ended nothing more is read.
-  if (!whole_ || ReadBytes(stream_, bytes, size) < size) {
+  if (!whole_) return 0;
+  if (ReadBytes(stream_, bytes, size) < size) {
     whole_ = false;
+    fault_ = StreamFault(stream_);
     return 0;
   }
   uint64_t value = 0;
@@ -23,7 +25,10 @@ bool SaveReader::Expect(int64_t bytes) {
 }
 
 void SaveReader::Skip(int64_t bytes) {
-  if (whole_ && SkipBytes(stream_, bytes) < bytes) whole_ = false;
+  if (whole_ && SkipBytes(stream_, bytes) < bytes) {
+    whole_ = false;
+    fault_ = StreamFault(stream_);
+  }
 }
 
 int32_t SaveReader::Int() {

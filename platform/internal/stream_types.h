@@ -14,6 +14,8 @@ class TStream {
   virtual bool AtEnd() = 0;
   // The bytes left to read, -1 when the source does not know (a socket).
   virtual int64_t BytesLeft() { return -1; }
+  // The system's error number of a read that failed other than at the end; 0 when none has.
+  virtual int Fault() { return 0; }
   // Passes over up to count bytes; how many it passed. Here by reading them a chunk at a time,
   // for a source that cannot move ahead without reading.
   virtual int64_t Skip(int64_t count) {

@@ -82,19 +82,41 @@ TEST(Streams, LinesAreWrittenWithCrLfAndReadUpToLfZeroOrTheEnd) {
   std::remove(path.c_str());
 }
 
+struct Refused {
+  std::string path;
+  ReadRefusal refusal;
+  std::string reason;
+};
+
 // Only regular files are opened from disk: a FIFO without a writer, an endless device and a
-// folder are refused at once, and a file says how much it has left to read.
-TEST(Streams, DiskReadsOpenRegularFilesOnly) {
+// folder are refused at once. A refused open says why: nothing there, no regular file, or the
+// system's reason, which tells a file the game may not read from a missing one.
+TEST(Streams, DiskReadsOpenRegularFilesOnlyAndSayWhyNot) {
   alarm(20);  // an open that waits for the FIFO's writer fails the case instead of hanging it
   const std::string fifo = TempPath("streams_fifo");
   const std::string folder = TempPath("streams_folder");
+  const std::string loop = TempPath("streams_loop");
+  const std::string nowhere = TempPath("streams_nowhere");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
-  for (const std::string& path : {fifo, folder, std::string("/dev/urandom")}) {
-    EXPECT_EQ(OpenFileForRead(path), nullptr) << path;
-    EXPECT_TRUE(IsSpecialFile(path)) << path;
+  ASSERT_EQ(::symlink(loop.c_str(), loop.c_str()), 0);
+  ASSERT_EQ(::symlink(TempPath("streams_gone").c_str(), nowhere.c_str()), 0);
+  const Refused cases[] = {{fifo, ReadRefusal::kNotRegular, ""},
+                           {folder, ReadRefusal::kNotRegular, ""},
+                           {"/dev/urandom", ReadRefusal::kNotRegular, ""},
+                           {TempPath("streams_missing.dat"), ReadRefusal::kMissing, ""},
+                           {nowhere, ReadRefusal::kMissing, ""},
+                           {fifo + "/inside", ReadRefusal::kMissing, ""},
+                           {loop, ReadRefusal::kFault, "Too many levels of symbolic links"}};
+  for (const Refused& c : cases) {
+    ReadRefusal refusal = ReadRefusal::kNotRegular;
+    std::string reason = "unset";
+    EXPECT_EQ(OpenDiskFileForRead(c.path, &refusal, &reason), nullptr) << c.path;
+    EXPECT_EQ(refusal, c.refusal) << c.path;
+    EXPECT_EQ(reason, c.reason) << c.path;
+    EXPECT_EQ(OpenFileForRead(c.path), nullptr) << c.path;
   }
-  std::remove(fifo.c_str());
+  for (const std::string& path : {fifo, loop, nowhere}) std::remove(path.c_str());
   ::rmdir(folder.c_str());
   alarm(0);
 
@@ -102,15 +124,29 @@ TEST(Streams, DiskReadsOpenRegularFilesOnly) {
   TStream* out = OpenFileForWrite(path);
   WriteLong(out, 5);
   CloseStream(out);
-  EXPECT_FALSE(IsSpecialFile(path));
-  EXPECT_FALSE(IsSpecialFile(TempPath("streams_missing.dat")));
   TStream* in = OpenFileForRead(path);
   ASSERT_NE(in, nullptr);
   EXPECT_EQ(StreamBytesLeft(in), 8);
   ReadInt(in);
   EXPECT_EQ(StreamBytesLeft(in), 4);
+  ReadInt(in);
+  uint8_t past;
+  EXPECT_EQ(ReadBytes(in, &past, 1), 0);
+  EXPECT_EQ(StreamFault(in), "");  // the end is no fault
   CloseStream(in);
   std::remove(path.c_str());
+}
+
+// A read the system fails is a fault with its reason, not the end of the file. The process's
+// own memory is a file whose reads fail: its first page is never mapped.
+TEST(Streams, FailedDiskReadSaysWhy) {
+  TStream* in = OpenFileForRead("/proc/self/mem");
+  ASSERT_NE(in, nullptr);
+  uint8_t bytes[8];
+  EXPECT_EQ(ReadBytes(in, bytes, sizeof bytes), 0);
+  EXPECT_EQ(StreamFault(in), "Input/output error");
+  CloseStream(in);
+  EXPECT_EQ(StreamFault(nullptr), "");
 }
 
 // A skip moves ahead over a disk or embedded file, after buffered reads too, and stops at the

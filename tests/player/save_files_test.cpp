@@ -18,6 +18,7 @@
 #include "player/profiles.h"
 #include "player/progress_file.h"
 #include "shell/level_flow.h"
+#include "tests/support/as_player.h"
 #include "tests/support/save_folder.h"
 
 namespace {
@@ -226,6 +227,92 @@ TEST_F(SaveFilesTest, DamagedFileBehindALinkIsSetAsideWhereTheLinkLeads) {
   EXPECT_TRUE(std::filesystem::is_symlink(kProfilesFile));
   EXPECT_EQ(ReadBytes("store/p.dat"), DefaultProfiles());
 }
+
+// A damaged file that cannot be moved says why (here a folder holds the ".damaged" name).
+TEST_F(SaveFilesTest, DamagedFileThatCannotBeSetAsideSaysWhy) {
+  WriteBytes(kHighScoreFile, {1, 2, 3});
+  std::filesystem::create_directory(std::string(kHighScoreFile) + ".damaged");
+  testing::internal::CaptureStderr();
+  LoadHighScore();
+  EXPECT_EQ(
+      testing::internal::GetCapturedStderr(),
+      std::string(kHighScoreFile) + " ends early and could not be set aside (Is a directory)\n");
+  EXPECT_EQ(ReadBytes(kHighScoreFile), (Bytes{1, 2, 3}));
+}
+
+struct UnreadableCase {
+  const char* name;
+  const char* file;
+  // Lays down a file that is there but cannot be read.
+  std::function<void()> plant;
+  // Only a player, not root, is kept from reading it.
+  bool asPlayer;
+  std::string reason;
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class UnreadableFile : public SaveFilesTest,
+                       public ::testing::WithParamInterface<UnreadableCase> {};
+
+// A save file that is there but cannot be opened or read may hold the player's high score or
+// profiles: one line gives the reason, the game goes on with the values it would have without
+// the file, and nothing touches the file for the rest of the run (no save, no side file, no
+// setting aside, no second read or line). The other file is saved as always.
+TEST_P(UnreadableFile, IsLeftAsItIsForTheRestOfTheRun) {
+  const UnreadableCase& c = GetParam();
+  c.plant();
+  const FileState before = StateOf(c.file);
+  const std::string other = c.file == std::string(kHighScoreFile) ? kProfilesFile : kHighScoreFile;
+  testing::internal::CaptureStderr();
+  const auto run = [] {
+    HighScore = 0;
+    LoadHighScore();
+    LoadProfiles();
+    const bool fresh = HighScore == 0 && ProfileNames[0] == u"GUEST";
+    // The level start, then Continue, then the level start again.
+    ProfileLevel[0] = 4;
+    HighScore = 900;
+    SaveProfiles();
+    SaveHighScore(HighScore);
+    LoadProfiles();
+    SaveProfiles();
+    SaveHighScore(HighScore);
+    if (!fresh || ProfileLevel[0] != 4) _exit(3);
+  };
+  const bool ran = c.asPlayer ? AsPlayer(run) : (run(), true);
+  const std::string errors = testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(errors,
+            std::string(c.file) + " could not be read (" + c.reason + ") and is left as it is\n");
+  EXPECT_EQ(StateOf(c.file), before);
+  EXPECT_EQ(FileNames(), (std::vector<std::string>{kHighScoreFile, kProfilesFile}));
+  EXPECT_FALSE(ReadBytes(other).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, UnreadableFile,
+    ::testing::Values(
+        // As after a run with sudo under umask 077: root's file in the player's folder. Where
+        // the test is no root, the player's own file with no permission at all.
+        UnreadableCase{
+            "NotForThePlayer", kHighScoreFile,
+            [] {
+              std::ofstream(kHighScoreFile, std::ios::binary).write("\x20\xAB\0\0\0\0\0\0", 8);
+              ASSERT_EQ(::chmod(kHighScoreFile, RunAsRoot() ? 0600 : 0), 0);
+            },
+            true, "Permission denied"},
+        UnreadableCase{"CircleOfLinks", kProfilesFile,
+                       [] { std::filesystem::create_symlink(kProfilesFile, kProfilesFile); }, false,
+                       "Too many levels of symbolic links"},
+        // Opens, but every read fails: the process's own memory, whose first page is never
+        // mapped. A failed read is no file that ends early, and nothing is set aside.
+        UnreadableCase{"ReadsFail", kProfilesFile,
+                       [] { std::filesystem::create_symlink("/proc/self/mem", kProfilesFile); },
+                       false, "Input/output error"}),
+    [](const ::testing::TestParamInfo<UnreadableCase>& info) { return info.param.name; });
 
 // Continue reads the profiles file again: a file damaged since start-up leaves the slots as
 // they are in memory.

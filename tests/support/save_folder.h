@@ -1,10 +1,11 @@
 // Each save-file test works in a fresh folder of its own, the current folder while it runs
 // (cases run side by side), with small helpers to lay down and read back the raw bytes of a
-// file, and a stand-in for a full disk.
+// file, a stand-in for a full disk and a look at a file's state.
 #pragma once
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -71,6 +72,30 @@ class FileSizeLimit {
  private:
   rlimit previous_;
 };
+
+// What a save file is on disk, to see that nothing touched it: its bytes (what a link holds, for
+// a link), its inode, owner and permission bits.
+struct FileState {
+  Bytes bytes;
+  ino_t inode;
+  uid_t owner;
+  mode_t mode;
+  bool operator==(const FileState&) const = default;
+};
+
+inline FileState StateOf(const std::string& path) {
+  struct stat info {};
+  ::lstat(path.c_str(), &info);
+  Bytes bytes;
+  if (S_ISLNK(info.st_mode)) {
+    const std::string link = std::filesystem::read_symlink(path).string();
+    bytes.assign(link.begin(), link.end());
+  } else {
+    std::ifstream in(path, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  return {bytes, info.st_ino, info.st_uid, info.st_mode & 07777};
+}
 
 // Little-endian pieces for hand-written fixtures.
 inline void PutInt(Bytes& bytes, int32_t value) {
