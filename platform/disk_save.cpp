@@ -212,6 +212,11 @@ bool WriteFileWhole(const std::string& path, const std::vector<uint8_t>& bytes,
     *problem = kNotRegular;
     return false;
   }
+  // The rename would replace a file its mode or owner keeps from the player.
+  if (exists && ::access(target.c_str(), W_OK) != 0) {
+    *problem = ErrorText(errno);
+    return false;
+  }
   std::string side;
   // A new file starts as the program's other files do; a replaced one gets the old bits.
   Descriptor file(CreateSideFile(target, exists ? 0600 : 0666, &side));

@@ -5,7 +5,8 @@
 // be made or the rename fails, the file is rewritten in place: the new bytes over the old, then
 // cut to their length, so a stop in between leaves the old length; a write that fails there
 // puts the old bytes back. Only regular files are written: a FIFO, a device or a folder in the
-// file's place is left alone. A damaged file is set aside where its links lead.
+// file's place is left alone, and so is a file the player may not write (as access(2) says:
+// root may write any). A damaged file is set aside where its links lead.
 #pragma once
 
 #include <cstdint>

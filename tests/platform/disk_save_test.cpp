@@ -12,6 +12,7 @@
 
 #include "platform/system.h"
 #include "platform/test_mode.h"
+#include "tests/support/as_player.h"
 #include "tests/support/save_folder.h"
 
 namespace {
@@ -38,10 +39,9 @@ mode_t ModeOf(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
 }
 
-// A save file the player made read-only in a folder they may write is replaced all the same,
-// and every file keeps the permission bits it had.
+// A replaced file keeps the permission bits it had.
 TEST_F(DiskSaveTest, ReplacedFileKeepsItsPermissionBits) {
-  for (const mode_t mode : {0444, 0600, 0640, 0755}) {
+  for (const mode_t mode : {0600, 0640, 0755, 0200}) {
     const std::string file = "save.dat";
     WriteBytes(file, kOld);
     ASSERT_EQ(::chmod(file.c_str(), mode), 0);
@@ -49,6 +49,40 @@ TEST_F(DiskSaveTest, ReplacedFileKeepsItsPermissionBits) {
     EXPECT_EQ(ReadBytes(file), kNew) << std::oct << mode;
     EXPECT_EQ(ModeOf(file), mode) << std::oct << mode;
     EXPECT_EQ(FileNames(), std::vector<std::string>{"save.dat"});
+  }
+}
+
+// A save file the player may not write, by its mode or its owner, is not replaced though the
+// folder is the player's: the save fails as for a read-only folder and the file stays as it
+// was, down to its inode. Root, who may write any file, replaces it as before.
+TEST_F(DiskSaveTest, FileThePlayerMayNotWriteIsNotReplaced) {
+  const std::string mine = "mine.dat";
+  const std::string roots = "roots.dat";
+  WriteBytes(mine, kOld);
+  ASSERT_EQ(::chown(mine.c_str(), PlayerUid(), PlayerGid()), 0);
+  ASSERT_EQ(::chmod(mine.c_str(), 0444), 0);
+  std::vector<std::string> refused = {mine};
+  if (RunAsRoot()) {
+    WriteBytes(roots, kOld);
+    ASSERT_EQ(::chmod(roots.c_str(), 0644), 0);
+    refused.push_back(roots);
+  }
+  std::vector<FileState> before;
+  for (const std::string& file : refused) before.push_back(StateOf(file));
+  const std::vector<std::string> names = FileNames();
+  ASSERT_TRUE(AsPlayer([&] {
+    for (const std::string& file : refused) {
+      std::string problem;
+      if (WriteFileWhole(file, kNew, &problem) || problem != "Permission denied") _exit(3);
+    }
+  }));
+  for (size_t i = 0; i < refused.size(); ++i) EXPECT_EQ(StateOf(refused[i]), before[i]) << i;
+  EXPECT_EQ(FileNames(), names);
+
+  if (RunAsRoot()) {
+    EXPECT_TRUE(Save(mine, kNew));
+    EXPECT_EQ(ReadBytes(mine), kNew);
+    EXPECT_EQ(ModeOf(mine), 0444u);
   }
 }
 
