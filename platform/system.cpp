@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <pwd.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -13,6 +12,7 @@
 #include <filesystem>
 
 #include "platform/internal/audio_device.h"
+#include "platform/internal/detached_start.h"
 #include "platform/internal/draw_path_choice.h"
 #include "platform/internal/test_hooks.h"
 #include "platform/internal/window_frame.h"
@@ -89,18 +89,7 @@ void OpenURL(const std::string& url) {
     RecordOpenedUrl(url);
     return;
   }
-  // The address goes to the opener as one argument, never through a shell. The middle
-  // process exits at once so the browser is not left as our child.
-  pid_t child = fork();
-  if (child < 0) return;
-  if (child == 0) {
-    if (fork() == 0) {
-      execlp("xdg-open", "xdg-open", url.c_str(), static_cast<char*>(nullptr));
-    }
-    _exit(0);
-  }
-  int status;
-  waitpid(child, &status, 0);
+  StartDetached("xdg-open", url);
 }
 
 std::string GetUserAppDir() {
