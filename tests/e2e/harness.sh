@@ -24,6 +24,7 @@ e2e_cleanup() {
     kill "$E2E_XVFB_PID" 2>/dev/null
     wait "$E2E_XVFB_PID" 2>/dev/null
   fi
+  [ -z "${E2E_PLAYER_HOME:-}" ] || rm -rf "$E2E_PLAYER_HOME"
 }
 
 # e2e_setup <virel> <build-dir> [<width>x<height>]: output folder, the gate and the X tools
@@ -70,7 +71,7 @@ e2e_setup() {
 # the gate comes before the sanitizer's runtime in the load order, which it must be told.
 e2e_start_game() {
   export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0:verify_asan_link_order=0"
-  E2E_GAME_DIR=$E2E_OUT/game
+  E2E_GAME_DIR=${E2E_GAME_DIR:-$E2E_OUT/game}
   mkdir -p "$E2E_GAME_DIR"
   cp "$E2E_VIREL" "$E2E_GAME_DIR/virel"
   echo 1 >"$E2E_GATE/run_to"
@@ -78,6 +79,40 @@ e2e_start_game() {
     "$@" "$E2E_GAME_DIR/virel" >"$E2E_OUT/stdout.txt" 2>"$E2E_OUT/stderr.txt" &
   E2E_GAME_PID=$!
   e2e_run_to 1
+}
+
+# e2e_play_as_player: for a test whose program must run as a player who is not root, so that
+# the owners and modes of its files bind it. As root the player is the user nobody: the
+# program's folder (E2E_GAME_DIR, the player's own) and the frame gate move to a folder of
+# their own that this user can reach (the test command's temporary folder is root's alone),
+# removed on exit, and E2E_PLAYER is the command that starts the program as that user. As
+# anyone else the player is the test's own user and E2E_PLAYER is empty. E2E_PLAYER_IDS is the
+# player's user:group. Call after e2e_setup, then e2e_start_game "${E2E_PLAYER[@]}".
+e2e_play_as_player() {
+  E2E_PLAYER=()
+  E2E_GAME_DIR=$E2E_OUT/game
+  E2E_PLAYER_IDS=$(id -u):$(id -g)
+  if [ "$(id -u)" -eq 0 ]; then
+    id nobody >/dev/null 2>&1 || e2e_fail "there is no user nobody to play as"
+    E2E_PLAYER_IDS=$(id -u nobody):$(id -g nobody)
+    E2E_PLAYER_HOME=$(mktemp -d /tmp/virel_player.XXXXXX)
+    chmod 755 "$E2E_PLAYER_HOME"
+    E2E_GAME_DIR=$E2E_PLAYER_HOME/game
+    E2E_GATE=$E2E_PLAYER_HOME/gate
+    mkdir -p "$E2E_GAME_DIR" "$E2E_GATE" "$E2E_PLAYER_HOME/home"
+    chown "$E2E_PLAYER_IDS" "$E2E_GAME_DIR" "$E2E_GATE" "$E2E_PLAYER_HOME/home"
+    cp "$E2E_GATE_LIB" "$E2E_PLAYER_HOME/"
+    E2E_GATE_LIB=$E2E_PLAYER_HOME/$(basename "$E2E_GATE_LIB")
+    E2E_PLAYER=(env HOME="$E2E_PLAYER_HOME/home" setpriv --reuid="${E2E_PLAYER_IDS%:*}"
+      --regid="${E2E_PLAYER_IDS#*:}" --clear-groups)
+  fi
+  mkdir -p "$E2E_GAME_DIR"
+}
+
+# e2e_file_state <file>: what a file is on disk (inode, owner, mode, size and a digest of its
+# bytes), to tell that nothing touched it.
+e2e_file_state() {
+  echo "$(stat -c '%i %u:%g %a %s' "$1") $(md5sum <"$1")"
 }
 
 # e2e_read_number <file> <variable>: the number the gate wrote there, 0 before it wrote one. The
