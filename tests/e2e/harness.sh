@@ -109,10 +109,12 @@ e2e_play_as_player() {
   mkdir -p "$E2E_GAME_DIR"
 }
 
-# e2e_file_state <file>: what a file is on disk (inode, owner, mode, size and a digest of its
-# bytes), to tell that nothing touched it.
+# e2e_file_state <file>: what a file is on disk (inode, owner, mode, size, the times of its last
+# change of bytes and of anything, and a digest of its bytes where the test may read them), to
+# tell that nothing touched it.
 e2e_file_state() {
-  echo "$(stat -c '%i %u:%g %a %s' "$1") $(md5sum <"$1")"
+  stat -c '%i %u:%g %a %s %y %z' "$1"
+  [ ! -r "$1" ] || md5sum <"$1"
 }
 
 # e2e_read_number <file> <variable>: the number the gate wrote there, 0 before it wrote one. The
