@@ -214,6 +214,21 @@ e2e_close_and_wait() {
   E2E_STATUS=124
 }
 
+# e2e_expect_files <name>...: the game's folder holds exactly these files (the saves, what was
+# set aside and the program), nothing left beside them.
+e2e_expect_files() {
+  [ "$(ls "$E2E_GAME_DIR")" = "$(printf '%s\n' "$@" | sort)" ] ||
+    e2e_fail "files left beside the saves: $(ls "$E2E_GAME_DIR")"
+}
+
+# e2e_play_on_and_close: the game goes on for two seconds, then its window is closed, and it must
+# end with status 0.
+e2e_play_on_and_close() {
+  e2e_run_frames 120
+  e2e_close_and_wait
+  [ "$E2E_STATUS" -eq 0 ] || e2e_fail "exit status $E2E_STATUS after the window was closed"
+}
+
 # e2e_classify <shot.png>: what a shot of the start-up shows: portal, maker, black or other.
 e2e_classify() {
   local small=$E2E_OUT/small.png mean

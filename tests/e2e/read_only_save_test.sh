@@ -37,10 +37,7 @@ grep -qx "$PROFILES could not be saved (Permission denied)" "$E2E_OUT/stderr.txt
   e2e_fail "$PROFILES was replaced: $(e2e_file_state "$GAME/$PROFILES"), planted $planted"
 [ "$(od -An -v -tx1 "$GAME/$HIGHSCORE" | tr -s ' \n' ' ')" = " 00 00 00 00 00 00 00 00 " ] ||
   e2e_fail "$HIGHSCORE is not the high score 0"
-[ "$(ls "$GAME")" = "$(printf '%s\n' $HIGHSCORE $PROFILES virel)" ] ||
-  e2e_fail "files left beside the saves: $(ls "$GAME")"
+e2e_expect_files $HIGHSCORE $PROFILES virel
 
-e2e_run_frames 120
-e2e_close_and_wait
-[ "$E2E_STATUS" -eq 0 ] || e2e_fail "exit status $E2E_STATUS after the window was closed"
+e2e_play_on_and_close
 echo "PASS: output in $E2E_OUT"

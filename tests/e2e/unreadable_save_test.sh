@@ -28,11 +28,8 @@ grep -qx "$HIGHSCORE could not be read (Permission denied) and is left as it is"
   e2e_fail "$HIGHSCORE was touched: $(e2e_file_state "$GAME/$HIGHSCORE"), planted $planted"
 [ "$(stat -c '%s %u:%g' "$GAME/$PROFILES")" = "212 $E2E_PLAYER_IDS" ] ||
   e2e_fail "the level start did not write the player's $PROFILES"
-[ "$(ls "$GAME")" = "$(printf '%s\n' $HIGHSCORE $PROFILES virel)" ] ||
-  e2e_fail "files left beside the saves: $(ls "$GAME")"
+e2e_expect_files $HIGHSCORE $PROFILES virel
 
-e2e_run_frames 120
-e2e_close_and_wait
-[ "$E2E_STATUS" -eq 0 ] || e2e_fail "exit status $E2E_STATUS after the window was closed"
+e2e_play_on_and_close
 [ "$(e2e_file_state "$GAME/$HIGHSCORE")" = "$planted" ] || e2e_fail "$HIGHSCORE was touched at the end"
 echo "PASS: output in $E2E_OUT"
